@@ -1,0 +1,96 @@
+#pragma once
+// Small value types: vectors, colours and rectangles in world or UI units.
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+struct Vector2 {
+    float x = 0, y = 0;
+    constexpr Vector2() = default;
+    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+    constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vector2 operator-() const { return {-x, -y}; }
+    constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
+    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+    constexpr bool operator==(const Vector2&) const = default;
+    float magnitude() const { return std::sqrt(x * x + y * y); }
+    constexpr float sqrMagnitude() const { return x * x + y * y; }
+    Vector2 normalized() const { float m = magnitude(); return m > 1e-5f ? Vector2{x / m, y / m} : Vector2{}; }
+    static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+    static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
+    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+    static constexpr Vector2 zero() { return {0, 0}; }
+    static constexpr Vector2 one() { return {1, 1}; }
+    static constexpr Vector2 up() { return {0, 1}; }
+    static constexpr Vector2 right() { return {1, 0}; }
+};
+
+struct Vector3 {
+    float x = 0, y = 0, z = 0;
+    constexpr Vector3() = default;
+    constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}  // NOLINT: implicit like the engines we learn from
+    constexpr operator Vector2() const { return {x, y}; }   // NOLINT
+    constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr Vector3 operator-() const { return {-x, -y, -z}; }
+    constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
+    Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+    Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+    constexpr bool operator==(const Vector3&) const = default;
+    float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    Vector3 normalized() const {
+        float m = magnitude();
+        return m > 1e-5f ? Vector3{x / m, y / m, z / m} : Vector3{};
+    }
+    static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+    static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 zero() { return {0, 0, 0}; }
+    static constexpr Vector3 one() { return {1, 1, 1}; }
+    static constexpr Vector3 up() { return {0, 1, 0}; }
+    static constexpr Vector3 right() { return {1, 0, 0}; }
+};
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    constexpr Color() = default;
+    constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr bool operator==(const Color&) const = default;
+    static constexpr Color Lerp(Color x, Color y, float t) {
+        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+    }
+    static constexpr Color white() { return {1, 1, 1, 1}; }
+    static constexpr Color black() { return {0, 0, 0, 1}; }
+    static constexpr Color red() { return {1, 0, 0, 1}; }
+    static constexpr Color yellow() { return {1, 0.92156863f, 0.015686275f, 1}; }
+    static constexpr Color clear() { return {0, 0, 0, 0}; }
+};
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+namespace Mathf {
+inline constexpr float PI = 3.14159265358979f;
+inline constexpr float Deg2Rad = PI / 180.f;
+inline constexpr float Rad2Deg = 180.f / PI;
+inline float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
+inline float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+inline int Clamp(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
+inline constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline bool Approximately(float a, float b) { return std::fabs(a - b) <= 1e-6f * std::max({1.f, std::fabs(a), std::fabs(b)}); }
+inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
+inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+}  // namespace Mathf
+
+}  // namespace engine

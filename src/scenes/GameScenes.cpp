@@ -1,0 +1,7 @@
+#include "scenes/GameScenes.h"
+
+#include "game/Common.h"
+
+namespace hexfall::scenes {
+void RegisterAll() {}
+}  // namespace hexfall::scenes
