@@ -1,5 +1,5 @@
 #include "engine/core/App.h"
-#include "scenes/GameScenes.h"
+#include "scenes/SceneRegistry.h"
 
 int main() {
     engine::App app;

@@ -1,4 +1,4 @@
-#include "scenes/GameScenes.h"
+#include "scenes/SceneRegistry.h"
 
 #include "game/Common.h"
 
