@@ -92,6 +92,7 @@ HttpRequestHandle HttpClient::Send(HttpRequest request, HttpCallback callback, c
     if (Configure(*t) && curl_multi_add_handle(Multi(multi_), t->easy) == CURLM_OK) {
         active_.push_back(std::move(t));
     } else {
+        Release(*t);
         t->response.state = HttpState::NetworkError;
         if (t->response.error.empty()) t->response.error = "the request could not be set up";
         Debug::LogWarning("HTTP " + t->request.method + " " + StripQuery(t->request.url) + ": " + t->response.error);
