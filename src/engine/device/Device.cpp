@@ -148,13 +148,20 @@ std::string Device::BuildMailto(const std::string& to, const std::string& subjec
         if (body[i] == '\n' && (i == 0 || body[i - 1] != '\r')) crlfBody.push_back('\r');
         crlfBody.push_back(body[i]);
     }
-    std::string url = "mailto:" + PercentEncode(to, "@!$'*+;=,");
-    std::string sep = "?";
+    std::string url = "mailto:";
+    url += PercentEncode(to, "@!$'*+;=,");
+    char sep = '?';
     if (!subject.empty()) {
-        url += sep + "subject=" + PercentEncode(subject);
-        sep = "&";
+        url += sep;
+        url += "subject=";
+        url += PercentEncode(subject);
+        sep = '&';
     }
-    if (!body.empty()) url += sep + "body=" + PercentEncode(crlfBody);
+    if (!body.empty()) {
+        url += sep;
+        url += "body=";
+        url += PercentEncode(crlfBody);
+    }
     return url;
 }
 

@@ -120,7 +120,8 @@ bool HttpClient::Configure(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t.response);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &t.response);
-    if (r.timeoutSeconds > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000.f));
+    if (r.timeoutSeconds > 0)  // at least 1 ms: curl reads 0 as "no timeout"
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(r.timeoutSeconds * 1000.f)));
 
     for (const auto& [name, value] : r.headers) {
         // A line break would let a value smuggle in further headers.

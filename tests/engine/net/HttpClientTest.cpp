@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "LoopbackServer.h"
 #include "engine/core/World.h"
@@ -216,6 +217,27 @@ TEST_F(HttpClientTest, CallbackMaySendTheNextRequest) {
     StepUntil([&] { return second.calls > 0; });
     EXPECT_EQ(firstCalls, 1);
     EXPECT_EQ(second.response.body, "again");
+}
+
+// Callbacks run inside the App's system loop; the first use of another system from one adds it there.
+TEST_F(HttpClientTest, CallbackMayAddSystemsToTheApp) {
+    struct Counter final : engine::EngineSystem {
+        int frames = 0;
+        void BeginFrame() override { ++frames; }
+    };
+    HttpClient& client = HttpClient::Current();
+    Counter& after = app().AddSystem<Counter>();  // a system stepped after the client in the same loop
+    Outcome out;
+    std::vector<Counter*> added;
+    client.Send(HttpRequest::Get(server.Url("/hello")), [&](const HttpResponse&) {
+        ++out.calls;
+        for (int i = 0; i < 16; ++i) added.push_back(&app().AddSystem<Counter>());  // forces the list to grow
+    });
+    StepUntil([&] { return out.calls > 0; });
+    Step(1, 1.f / 64);
+    ASSERT_EQ(added.size(), 16u);
+    EXPECT_GE(after.frames, 2);
+    for (Counter* c : added) EXPECT_GE(c->frames, 1);
 }
 
 TEST_F(HttpClientTest, ClientIsAddedOnceAndShutdownDropsPendingRequests) {
