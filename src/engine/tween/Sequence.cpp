@@ -54,6 +54,12 @@ void Sequence::Rewind() {
     time_ = 0;
 }
 
+void Sequence::EndParts() {
+    // Placed tweens end with their sequence; their own OnKill does not run.
+    for (Step& s : steps_)
+        if (s.tween) s.tween->MarkKilled(true);
+}
+
 void Sequence::Seek(float to) {
     if (to >= time_)
         SeekForward(to);

@@ -33,6 +33,7 @@ public:
 protected:
     void ApplyEased(float e) override { Seek(e * duration()); }
     void Rewind() override;
+    void EndParts() override;
 
 private:
     struct Step {

@@ -116,6 +116,7 @@ void Tween::MarkKilled(bool silent) {
     if (killed_) return;
     killed_ = true;
     life_->alive = false;
+    EndParts();
     if (!silent && onKill_) onKill_();
 }
 

@@ -59,6 +59,8 @@ protected:
     virtual void Rewind() {}
     // From(): reads the current value as the end, writes the given one now. False when not supported.
     virtual bool ApplyFrom() { return false; }
+    // The tween was killed: ends whatever it holds (the steps of a sequence), silently.
+    virtual void EndParts() {}
     // Relative(): the given end is an offset from the start value.
     bool relative_ = false;
     bool startedUp_ = false;
