@@ -45,6 +45,15 @@ void Tween::ApplyPass(int pass, float t) {
     ApplyEased(EaseValue(ease_, linear));
 }
 
+void Tween::KeepClockSmall() {
+    constexpr int kKeep = 1024;
+    if (loops_ >= 0 || duration_ <= 0 || completedLoops_ < kKeep) return;
+    // An even count keeps the direction of a yo-yo pass.
+    const int drop = (completedLoops_ - 2) / 2 * 2;
+    position_ -= static_cast<float>(drop) * duration_;
+    completedLoops_ -= drop;
+}
+
 void Tween::Goto(float to, bool callbacks) {
     FiringScope scope(firing_, callbacks);
     to = std::clamp(to, 0.f, span());

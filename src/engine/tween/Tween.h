@@ -41,7 +41,7 @@ public:
 
     // Seconds from the start (delay included) to the end; infinite when looping without end.
     float span() const;
-    // Seconds advanced so far, delay included.
+    // Seconds advanced so far, delay included (an endless tween counts only its last passes).
     float elapsed() const { return position_; }
     float duration() const { return duration_; }
     // True until killed (or finished, which kills).
@@ -75,6 +75,8 @@ private:
     friend class Sequence;
 
     void ApplyPass(int pass, float t);
+    // An endless tween drops whole pairs of passes from its clock so float time stays precise.
+    void KeepClockSmall();
     // Marks the tween dead; runs OnKill unless silent.
     void MarkKilled(bool silent);
     void Complete(bool callbacks);

@@ -115,6 +115,7 @@ void TweenSystem::Update() {
         }
         const float dt = t->unscaled_ ? Time::unscaledDeltaTime : Time::deltaTime;
         if (!(dt > 0)) continue;
+        t->KeepClockSmall();
         t->Goto(t->position_ + dt, true);
         if (t->finished_) t->MarkKilled(false);
     }

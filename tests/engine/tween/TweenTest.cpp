@@ -139,6 +139,18 @@ TEST_F(TweenTest, RestartLoopBeginsEachPassAgainAndEndlessLoopKeepsGoing) {
     EXPECT_EQ(w, 0.5f);
 }
 
+TEST_F(TweenTest, EndlessYoyoStaysOnBeatAfterThousandsOfPasses) {
+    float v = 0;
+    int steps = 0;
+    TweenHandle h = FloatTween(v, 1.f, 0.125f).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] { ++steps; });
+    for (int frame = 1; frame <= 5001; ++frame) {
+        Step(1);
+        ASSERT_EQ(v, frame % 2 == 1 ? 1.f : 0.f) << "frame " << frame;
+    }
+    EXPECT_EQ(steps, 5001);
+    EXPECT_LT(h.Elapsed(), 1024 * 0.125f + 1.f);  // the clock was kept small
+}
+
 TEST_F(TweenTest, KillingATargetsTweensStopsTheirCallbacks) {
     Transform& t = MakeObject();
     Transform& other = MakeObject();
