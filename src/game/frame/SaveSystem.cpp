@@ -1,6 +1,6 @@
 #include "game/frame/SaveSystem.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Resources.h"
@@ -69,6 +69,15 @@ const std::string& SaveSystem::KEY() {
 
 std::string SaveSystem::XOROperator(const std::string& input, const std::string& key) {
     if (key.empty()) return input;
+    // ASCII text and key: each byte is one text unit, so the bytes are scrambled directly.
+    auto isAscii = [](const std::string& t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (isAscii(input) && isAscii(key)) {
+        std::string out = input;
+        for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(out[i] ^ key[i % key.size()]);
+        return out;
+    }
     std::u16string units = Utf8ToUtf16(input);
     const std::u16string keyUnits = Utf8ToUtf16(key);
     for (size_t i = 0; i < units.size(); ++i) units[i] = static_cast<char16_t>(units[i] ^ keyUnits[i % keyUnits.size()]);
