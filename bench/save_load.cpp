@@ -39,7 +39,9 @@ struct EntryCollection {
     std::vector<EntryDTO> entries;
 };
 
-void to_json(ordered_json& j, const EntryCollection& c) { j = ordered_json{{"entries", c.entries}}; }
+void to_json(ordered_json& j, const EntryCollection& c) {
+    j = ordered_json{{"entries", c.entries}};
+}
 
 void from_json(const ordered_json& j, EntryCollection& c) {
     RequireObject(j, "EntryCollection");
@@ -48,7 +50,7 @@ void from_json(const ordered_json& j, EntryCollection& c) {
 
 // A temporary data folder and a silent log for the benchmark's lifetime.
 class BenchEnvironment {
-public:
+  public:
     BenchEnvironment() {
         dir_ = (std::filesystem::temp_directory_path() / "hexfall-bench-save").string();
         std::filesystem::create_directories(dir_);
@@ -62,7 +64,7 @@ public:
         std::filesystem::remove_all(dir_, ec);
     }
 
-private:
+  private:
     std::string dir_;
     engine::Debug::Sink previous_;
 };
@@ -84,7 +86,8 @@ void BM_LargeRecordRoundTrip(benchmark::State& state) {
     BenchEnvironment env;
     EntryCollection record;
     for (int i = 0; i < state.range(0); ++i)
-        record.entries.push_back({i, "Ti\xE1\xBA\xBFn \xC4\x91\xE1\xBB\x99 " + std::to_string(i), i * 0.25f, i % 3 == 0});
+        record.entries.push_back(
+            {i, "Ti\xE1\xBA\xBFn \xC4\x91\xE1\xBB\x99 " + std::to_string(i), i * 0.25f, i % 3 == 0});
     EntryCollection loaded;
     size_t bytes = 0;
     for (auto _ : state) {
@@ -100,7 +103,8 @@ BENCHMARK(BM_LargeRecordRoundTrip)->Arg(200);
 // The scramble alone on the large record's text (what every save and load pays twice over).
 void BM_ScrambleLargeText(benchmark::State& state) {
     EntryCollection record;
-    for (int i = 0; i < 200; ++i) record.entries.push_back({i, "entry " + std::to_string(i), i * 0.25f, false});
+    for (int i = 0; i < 200; ++i)
+        record.entries.push_back({i, "entry " + std::to_string(i), i * 0.25f, false});
     const std::string text = ordered_json(record).dump();
     for (auto _ : state) benchmark::DoNotOptimize(SaveSystem::XOROperator(text, "Hx"));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));

@@ -7,7 +7,7 @@
 namespace hexfall {
 
 class AchievementEvent final {
-public:
+  public:
     AchievementEvent() = delete;
 
     // Payload: an amount to add to that kind.
@@ -17,7 +17,7 @@ public:
     // Payload: a value to set for that kind.
     static Event<AchievementType, int>& OnChangeAchievementData() { return _onChangeAchievementData; }
 
-private:
+  private:
     static Event<AchievementType, int> _onUpdateAchievement;
     static Event<int> _onClaimAchievementReward;
     static Event<AchievementType, int> _onChangeAchievementData;

@@ -7,7 +7,7 @@
 namespace hexfall {
 
 class BankSystem final : public Singleton<BankSystem> {
-public:
+  public:
     static constexpr const char* kTypeName = "BankSystem";
 
     // Balances (0 when no wallet can be reached).
@@ -25,7 +25,7 @@ public:
     // Announces the change (OnCurrencyChanged) and writes the wallet file.
     void SaveData();
 
-private:
+  private:
     enum class Currency { Coin, Gem };
     void Deposit(Currency currency, int value);
     bool Withdraw(Currency currency, int value);

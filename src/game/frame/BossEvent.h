@@ -7,7 +7,7 @@
 namespace hexfall {
 
 class BossEvent final {
-public:
+  public:
     BossEvent() = delete;
 
     // Payload: the turn's per-colour tally.
@@ -73,7 +73,7 @@ public:
     // No payload: the boss died.
     static Event<>& OnBossDead() { return _onBossDead; }
 
-private:
+  private:
     static Event<const std::map<BallColor, int>&> _onShootBallEnd;
     static Event<> _onCharacterTurnStart;
     static Event<> _onTurnEnd;

@@ -7,7 +7,7 @@
 namespace hexfall {
 
 class BossUIEvent final {
-public:
+  public:
     BossUIEvent() = delete;
 
     // Payload: the hero's effects.
@@ -51,7 +51,7 @@ public:
     // No payload: the boss's heal skill fired.
     static Event<>& OnBossHealSkillActivated() { return _onBossHealSkillActivated; }
 
-private:
+  private:
     static Event<const std::vector<Effect*>&> _onPlayerUpdateEffects;
     static Event<const std::vector<Effect*>&> _onBossUpdateEffects;
     static Event<float> _onPlayerHealthSetUp;

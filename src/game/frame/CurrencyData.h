@@ -12,7 +12,9 @@ struct CurrencyData {
     std::int32_t Coin = 0;
 };
 
-inline void to_json(ordered_json& j, const CurrencyData& d) { j = ordered_json{{"Gem", d.Gem}, {"Coin", d.Coin}}; }
+inline void to_json(ordered_json& j, const CurrencyData& d) {
+    j = ordered_json{{"Gem", d.Gem}, {"Coin", d.Coin}};
+}
 
 inline void from_json(const ordered_json& j, CurrencyData& d) {
     RequireObject(j, "CurrencyData");

@@ -5,12 +5,20 @@
 
 namespace hexfall {
 
-void CurrencyDataController::LoadData() { SaveSystem::LoadData(GameConst::CURRENCY_FILE, currencyData); }
+void CurrencyDataController::LoadData() {
+    SaveSystem::LoadData(GameConst::CURRENCY_FILE, currencyData);
+}
 
-bool CurrencyDataController::SaveData() { return SaveSystem::SaveData(GameConst::CURRENCY_FILE, currencyData); }
+bool CurrencyDataController::SaveData() {
+    return SaveSystem::SaveData(GameConst::CURRENCY_FILE, currencyData);
+}
 
-void CurrencyDataController::OnEnable() { LoadData(); }
+void CurrencyDataController::OnEnable() {
+    LoadData();
+}
 
-void CurrencyDataController::OnApplicationQuit() { SaveData(); }
+void CurrencyDataController::OnApplicationQuit() {
+    SaveData();
+}
 
 }  // namespace hexfall

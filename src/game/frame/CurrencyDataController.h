@@ -8,7 +8,7 @@
 namespace hexfall {
 
 class CurrencyDataController final : public Singleton<CurrencyDataController> {
-public:
+  public:
     static constexpr const char* kTypeName = "CurrencyDataController";
 
     // The held record; a change made here is kept once SaveData runs.
@@ -18,11 +18,11 @@ public:
     // Writes the wallet file; false when it could not be written (logged).
     bool SaveData();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnApplicationQuit() override;
 
-private:
+  private:
     hexfall::CurrencyData currencyData;
 };
 

@@ -9,7 +9,7 @@
 namespace hexfall {
 
 class CustomDebug final {
-public:
+  public:
     // Information line, white unless a colour is given.
     static void Log(std::string_view message, const Color& color = Color::white());
     // Warning line, yellow (FFEB04) unless a colour is given.

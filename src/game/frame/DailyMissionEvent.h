@@ -7,7 +7,7 @@
 namespace hexfall {
 
 class DailyMissionEvent final {
-public:
+  public:
     DailyMissionEvent() = delete;
 
     // Payload: an amount to add to that kind.
@@ -17,7 +17,7 @@ public:
     // No payload: the bonus for all missions.
     static Event<>& OnClaimDailyMissionReward() { return _onClaimDailyMissionReward; }
 
-private:
+  private:
     static Event<DailyMissionType, int> _onUpdateMissionData;
     static Event<int> _onClaimMissionReward;
     static Event<> _onClaimDailyMissionReward;

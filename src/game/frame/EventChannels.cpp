@@ -235,7 +235,8 @@ void AchievementEvent::ClearListeners() {
     _onClaimAchievementReward.RemoveAllListeners();
     _onChangeAchievementData.RemoveAllListeners();
 }
-const bool AchievementEvent::resetRegistered_ = (RegisterStaticReset(&AchievementEvent::ClearListeners), true);
+const bool AchievementEvent::resetRegistered_ =
+    (RegisterStaticReset(&AchievementEvent::ClearListeners), true);
 
 // DailyMissionEvent
 Event<DailyMissionType, int> DailyMissionEvent::_onUpdateMissionData;
@@ -246,7 +247,8 @@ void DailyMissionEvent::ClearListeners() {
     _onClaimMissionReward.RemoveAllListeners();
     _onClaimDailyMissionReward.RemoveAllListeners();
 }
-const bool DailyMissionEvent::resetRegistered_ = (RegisterStaticReset(&DailyMissionEvent::ClearListeners), true);
+const bool DailyMissionEvent::resetRegistered_ =
+    (RegisterStaticReset(&DailyMissionEvent::ClearListeners), true);
 
 // SkinEvent
 Event<> SkinEvent::_onNewSkinEquip;

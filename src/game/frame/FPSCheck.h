@@ -11,35 +11,35 @@
 namespace hexfall {
 
 class FPSCheck final : public Component {
-public:
+  public:
     // Frames averaged (authored); 0 or less counts as 1.
     int _frameRange = 60;
 
     // Whole frames per second, averaged over the buffer; slots not yet written count as 0.
     int AverageFPS() const { return averageFps_; }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     std::vector<int> _fpsBuffer;
     int _fpsBufferIndex = 0;
     int averageFps_ = 0;
 };
 
 class UIFPSCheck final : public Component {
-public:
+  public:
     // Highest rate shown (authored); a negative value counts as 0.
     int _maxFps = 60;
     // The label that shows the rate (authored).
     Ref<Text> _fpsText;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     Ref<FPSCheck> _fpsCounter;
     std::vector<std::string> _fpsStringsValue;
 };

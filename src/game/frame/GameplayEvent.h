@@ -7,7 +7,7 @@
 namespace hexfall {
 
 class GameplayEvent final {
-public:
+  public:
     GameplayEvent() = delete;
 
     // Payload: the ball just shot.
@@ -59,7 +59,7 @@ public:
     // No payload: the field is in place after the camera move.
     static Event<>& OnGameFieldSetupDone() { return _onGameFieldSetupDone; }
 
-private:
+  private:
     static Event<Ball*> _onActiveBallShooted;
     static Event<const std::vector<Ball*>&> _onGameFieldGenerated;
     static Event<Ball*> _onBallDestoyed;

@@ -7,7 +7,7 @@
 namespace hexfall {
 
 class HelperEvent final {
-public:
+  public:
     HelperEvent() = delete;
 
     // Payload: the booster button pressed.
@@ -23,7 +23,7 @@ public:
     // No payload: every target of the booster is gone.
     static Event<>& OnAllHelperTargetDestroyed() { return _onAllHelperTargetDestroyed; }
 
-private:
+  private:
     static Event<HelperBtn*> _onHelperActivated;
     static Event<> _onHelperDeactivated;
     static Event<Ball*> _onHelperBallCollided;

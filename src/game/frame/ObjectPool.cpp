@@ -12,7 +12,9 @@ Ref<ObjectPool>& InstanceSlot() {
 }
 }  // namespace
 
-ObjectPool* ObjectPool::Instance() { return InstanceSlot().get(); }
+ObjectPool* ObjectPool::Instance() {
+    return InstanceSlot().get();
+}
 
 void ObjectPool::Awake() {
     Ref<ObjectPool>& slot = InstanceSlot();

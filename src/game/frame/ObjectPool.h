@@ -18,7 +18,7 @@ struct Preallocation {
 };
 
 class ObjectPool final : public Component {
-public:
+  public:
     // The registered pool, or nullptr.
     static ObjectPool* Instance();
 
@@ -35,10 +35,10 @@ public:
     // Every copy made so far, in creation order (copies destroyed elsewhere read as none).
     const std::vector<Ref<GameObject>>& pooledGobjects() const { return pooledGobjects_; }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     // Copies destroyed outside the pool are dropped from the list as they are met.
     void DropDestroyedCopies();
 

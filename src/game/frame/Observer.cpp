@@ -22,6 +22,8 @@ void Observer::Notify(const std::string& topic, const std::any& data) {
         if (callback.IsTargetAlive() && callback.fn) callback.fn(data);
 }
 
-void Observer::Notify(const std::string& topic) { Notify(topic, std::any{}); }
+void Observer::Notify(const std::string& topic) {
+    Notify(topic, std::any{});
+}
 
 }  // namespace hexfall

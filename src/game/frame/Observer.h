@@ -23,10 +23,12 @@ struct CallBackObserver {
     // target->method as a callback; Notify skips it once the target is destroyed.
     template <class T>
     static CallBackObserver Of(T* target, void (T::*method)(const std::any&)) {
-        return Make(target, ListenerKey::Of(method), [target, method](const std::any& data) { (target->*method)(data); });
+        return Make(target, ListenerKey::Of(method),
+                    [target, method](const std::any& data) { (target->*method)(data); });
     }
     // A callback identified by (target, key); target may be nullptr.
-    static CallBackObserver Make(const Object* target, ListenerKey key, std::function<void(const std::any&)> fn) {
+    static CallBackObserver Make(const Object* target, ListenerKey key,
+                                 std::function<void(const std::any&)> fn) {
         return {target, std::move(key), std::move(fn), target ? target->life() : nullptr};
     }
     bool IsTargetAlive() const { return !target || (life && life->alive); }
@@ -36,7 +38,7 @@ struct CallBackObserver {
 };
 
 class Observer final : public GenericSingleton<Observer> {
-public:
+  public:
     static constexpr const char* kTypeName = "Observer";
 
     // Adds the callback to the topic unless the same one is there already.
@@ -51,7 +53,6 @@ public:
 
     // Topic -> callbacks, in the order they were added.
     std::map<std::string, std::vector<CallBackObserver>> dictObserver;
-
 };
 
 struct ObserverString final {

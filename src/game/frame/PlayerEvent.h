@@ -7,13 +7,13 @@
 namespace hexfall {
 
 class PlayerEvent final {
-public:
+  public:
     PlayerEvent() = delete;
 
     // Payload: the balls destroyed.
     static Event<const std::vector<Ball*>&>& OnBallAreaDestroyed() { return _onBallAreaDestroyed; }
 
-private:
+  private:
     static Event<const std::vector<Ball*>&> _onBallAreaDestroyed;
     static void ClearListeners();
     static const bool resetRegistered_;

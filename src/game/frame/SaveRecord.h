@@ -44,7 +44,7 @@ void ReadField(const ordered_json& j, const char* key, V& field) {
 
 // The integer value of an enumeration, as saved.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 auto WriteEnum(E value) {
     return static_cast<std::underlying_type_t<E>>(value);
 }

@@ -30,7 +30,8 @@ std::string ResolveKey() {
             auto config = ordered_json::parse(*text);
             if (auto it = config.find("saveKey"); it != config.end()) {
                 if (it->is_string() && IsUsableKey(it->get<std::string>())) return it->get<std::string>();
-                Debug::LogWarning("config/save.json: saveKey is not an ASCII text; the built-in save key is used");
+                Debug::LogWarning(
+                    "config/save.json: saveKey is not an ASCII text; the built-in save key is used");
             }
         } catch (const std::exception& e) {
             Debug::LogWarning(std::string("config/save.json cannot be read: ") + e.what());
@@ -44,21 +45,33 @@ struct KeyState {
     bool resolved = false;
 };
 
-KeyState& Key() {
-    static KeyState state;
+KeyState& Key();
+
+// The cached key and dataPath are cleared by ResetStatics (tests change the setting and the folder).
+void EnsureResetRegistered() {
     static const bool registered = (RegisterStaticReset([] {
-                                        state = KeyState{};
+                                        Key() = KeyState{};
                                         SaveSystem::dataPath.clear();
                                     }),
                                     true);
     (void)registered;
+}
+
+KeyState& Key() {
+    static KeyState state;
     return state;
 }
 }  // namespace
 
 std::string SaveSystem::dataPath;
 
+void SaveSystem::UsePath(const std::string& fileName) {
+    EnsureResetRegistered();
+    dataPath = Storage::PathOf(fileName);
+}
+
 const std::string& SaveSystem::KEY() {
+    EnsureResetRegistered();
     KeyState& state = Key();
     if (!state.resolved) {
         state.key = ResolveKey();
@@ -80,12 +93,13 @@ std::string SaveSystem::XOROperator(const std::string& input, const std::string&
     }
     std::u16string units = Utf8ToUtf16(input);
     const std::u16string keyUnits = Utf8ToUtf16(key);
-    for (size_t i = 0; i < units.size(); ++i) units[i] = static_cast<char16_t>(units[i] ^ keyUnits[i % keyUnits.size()]);
+    for (size_t i = 0; i < units.size(); ++i)
+        units[i] = static_cast<char16_t>(units[i] ^ keyUnits[i % keyUnits.size()]);
     return Utf16ToUtf8(units);
 }
 
 std::optional<std::string> SaveSystem::ReadRecordText(const std::string& fileName) {
-    dataPath = Storage::PathOf(fileName);
+    UsePath(fileName);
     if (!Storage::Exists(dataPath)) {
         Debug::Log(fileName + " does not exist!");
         return std::nullopt;
@@ -110,7 +124,7 @@ void SaveSystem::LoadFailed(const std::string& message) {
 }
 
 bool SaveSystem::WriteRecordText(const std::string& fileName, const std::string& json) {
-    dataPath = Storage::PathOf(fileName);
+    UsePath(fileName);
     Debug::Log("Save Data " + fileName + ": \n" + json);
     if (!Storage::WriteFileAtomic(dataPath, XOROperator(json, KEY()))) {
         Debug::LogError("Error saving data: " + fileName + " was not written to " + dataPath);

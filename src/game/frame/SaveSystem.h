@@ -13,7 +13,7 @@
 namespace hexfall {
 
 class SaveSystem final {
-public:
+  public:
     SaveSystem() = delete;
 
     // Fills record from the file; a missing or unreadable file (kept as "<name>.bak") gives a fresh
@@ -42,7 +42,7 @@ public:
         try {
             json = ordered_json(record).dump();
         } catch (const std::exception& e) {
-            dataPath = Storage::PathOf(fileName);
+            UsePath(fileName);
             Debug::LogError("Error saving data: " + std::string(e.what()));
             return false;
         }
@@ -65,7 +65,9 @@ public:
     // Full path of the file last loaded or saved.
     static std::string dataPath;
 
-private:
+  private:
+    // Sets dataPath to the file's full path.
+    static void UsePath(const std::string& fileName);
     // Sets dataPath and returns the unscrambled text, or nullopt (logged) when the file is missing or
     // cannot be read or is empty.
     static std::optional<std::string> ReadRecordText(const std::string& fileName);

@@ -15,7 +15,7 @@ namespace hexfall {
 // A subclass that overrides Awake or OnDisable calls the base's to keep the manager rules.
 template <class T>
 class Singleton : public Component {
-public:
+  public:
     // The registered manager. When none is live: an active T in the loaded scenes, else (when
     // create-when-missing) a new object named after T, kept across scenes when keep-across-scenes.
     // nullptr only when create-when-missing is off. Main thread, any time a World exists.
@@ -36,7 +36,7 @@ public:
         return _instance.get();
     }
 
-protected:
+  protected:
     // Both flags on: kept across scenes, created when missing.
     Singleton() { SetFlags(true, true); }
     // Sets keep-across-scenes only.
@@ -44,7 +44,9 @@ protected:
         EnsureResetRegistered();
         _dontDestroyOnLoad = dontDestroyOnLoad;
     }
-    Singleton(bool dontDestroyOnLoad, bool createNewOnMissing) { SetFlags(dontDestroyOnLoad, createNewOnMissing); }
+    Singleton(bool dontDestroyOnLoad, bool createNewOnMissing) {
+        SetFlags(dontDestroyOnLoad, createNewOnMissing);
+    }
 
     // Start-up: a later copy removes its whole object; the first registers and (maybe) survives loads.
     void Awake() override {
@@ -60,7 +62,7 @@ protected:
     // A disabled manager takes its whole object with it; the next lookup finds or makes another.
     void OnDisable() override { Destroy(gameObject()); }
 
-private:
+  private:
     static void SetFlags(bool dontDestroyOnLoad, bool createNewOnMissing) {
         EnsureResetRegistered();
         _dontDestroyOnLoad = dontDestroyOnLoad;
@@ -85,7 +87,7 @@ private:
 // Usage: class Observer final : public GenericSingleton<Observer> { ... };
 template <class T>
 class GenericSingleton : public Component {
-public:
+  public:
     // The registered component, found or made under the type's lock; a second active one found by the
     // lookup is destroyed. nullptr once the application is quitting. Main thread.
     static T* Instance() {
@@ -108,7 +110,7 @@ public:
         return instance.get();
     }
 
-protected:
+  protected:
     GenericSingleton() { EnsureResetRegistered(); }
 
     // Only the registered component's own destruction drops the registration; a duplicate's leaves it.
@@ -120,7 +122,7 @@ protected:
     // From quit on, lookups give nothing (services torn down at exit are not made again).
     void OnApplicationQuit() override { applicationIsQuitting = true; }
 
-private:
+  private:
     static void EnsureResetRegistered() {
         static const bool registered = (RegisterStaticReset([] {
                                             instance = nullptr;

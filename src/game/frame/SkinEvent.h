@@ -7,13 +7,13 @@
 namespace hexfall {
 
 class SkinEvent final {
-public:
+  public:
     SkinEvent() = delete;
 
     // No payload: a skin was equipped.
     static Event<>& OnNewSkinEquip() { return _onNewSkinEquip; }
 
-private:
+  private:
     static Event<> _onNewSkinEquip;
     static void ClearListeners();
     static const bool resetRegistered_;

@@ -7,7 +7,7 @@
 namespace hexfall {
 
 class UIEvent final {
-public:
+  public:
     UIEvent() = delete;
 
     // No payload: a level was started from the map.
@@ -39,7 +39,7 @@ public:
     // No payload: the hero mirror must refresh.
     static Event<>& OnUpdatePlayerMirroring() { return _onUpdatePlayerMirroring; }
 
-private:
+  private:
     static Event<> _onClickLevelStart;
     static Event<> _onClickPause;
     static Event<> _onClickResume;

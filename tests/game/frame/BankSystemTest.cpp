@@ -17,7 +17,7 @@ namespace hexfall {
 namespace {
 
 class BankSystemTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         UIEvent::OnCurrencyChanged().AddListener(nullptr, "count", [this] { ++changes; });
@@ -27,8 +27,9 @@ protected:
     static std::string WalletText() { return SaveSystem::XOROperator(WalletBytes(), SaveSystem::KEY()); }
     int CountLogs(const std::string& text) const {
         auto texts = logs.Texts();
-        return static_cast<int>(std::count_if(texts.begin(), texts.end(),
-                                              [&](const std::string& t) { return t.find(text) != std::string::npos; }));
+        return static_cast<int>(std::count_if(texts.begin(), texts.end(), [&](const std::string& t) {
+            return t.find(text) != std::string::npos;
+        }));
     }
     BankSystem& bank() { return *BankSystem::Instance(); }
 

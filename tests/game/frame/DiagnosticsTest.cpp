@@ -36,7 +36,7 @@ TEST_F(CustomDebugTest, TagsEachSeverityWithItsColour) {
 }
 
 class FrameRateTest : public EngineTest {
-protected:
+  protected:
     // A scene object with an FPSCheck (and a labelled UIFPSCheck when maxFps is given).
     FPSCheck& Load(int frameRange, int maxFps = -100) {
         app().world().RegisterScene("Fps", [=, this](Scene&) {
@@ -87,7 +87,8 @@ TEST_F(FrameRateTest, LabelShowsAverageClampedToMaximum) {
         float dt;
         const char* shown;
     };
-    const std::vector<Case> cases = {{30, 0.0625f, "16"}, {10, 0.0625f, "10"}, {0, 0.125f, "0"}, {-5, 0.125f, "0"}};
+    const std::vector<Case> cases = {
+        {30, 0.0625f, "16"}, {10, 0.0625f, "10"}, {0, 0.125f, "0"}, {-5, 0.125f, "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxFps);
         Load(0, c.maxFps);

@@ -15,7 +15,7 @@ namespace {
 
 // Records what it hears, tagged with its own label.
 class Hearer final : public Component {
-public:
+  public:
     void OnCount(int value) { heard->push_back(label + ":" + std::to_string(value)); }
     void OnTally(const std::map<BallColor, int>& tally) {
         heard->push_back(label + ":" + std::to_string(tally.at(BallColor::Red)));
@@ -28,7 +28,7 @@ public:
 };
 
 class EventChannelTest : public testing_support::EngineTest {
-protected:
+  protected:
     Hearer& MakeHearer(const std::string& label) {
         Hearer& h = CreateGameObject(label).AddComponent<Hearer>();
         h.label = label;

@@ -11,7 +11,7 @@ namespace hexfall {
 namespace {
 
 class ObjectPoolTest : public testing_support::EngineTest {
-protected:
+  protected:
     // Loads a scene whose pool holds the given templates (as an editor would set them).
     ObjectPool& LoadPool(std::vector<Preallocation> preallocations) {
         app().world().RegisterScene("Pool", [this, preallocations](Scene&) {

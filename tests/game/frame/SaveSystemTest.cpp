@@ -27,8 +27,8 @@ struct SampleRecord {
 };
 
 void to_json(ordered_json& j, const SampleRecord& r) {
-    j = ordered_json{{"level", r.level}, {"hp", r.hp},     {"name", r.name},
-                     {"color", WriteEnum(r.color)}, {"days", r.days}, {"done", r.done}};
+    j = ordered_json{{"level", r.level}, {"hp", r.hp},    {"name", r.name}, {"color", WriteEnum(r.color)},
+                     {"days", r.days},   {"done", r.done}};
 }
 
 void from_json(const ordered_json& j, SampleRecord& r) {
@@ -42,19 +42,20 @@ void from_json(const ordered_json& j, SampleRecord& r) {
 }
 
 class SaveSystemTest : public testing_support::EngineTest {
-protected:
+  protected:
     std::string FileText(const std::string& name) {
         auto bytes = Storage::ReadFile(Storage::PathOf(name));
         return bytes ? SaveSystem::XOROperator(*bytes, SaveSystem::KEY()) : std::string("<missing>");
     }
     void WriteScrambled(const std::string& name, const std::string& json) {
-        ASSERT_TRUE(Storage::WriteFileAtomic(Storage::PathOf(name), SaveSystem::XOROperator(json, SaveSystem::KEY())));
+        ASSERT_TRUE(Storage::WriteFileAtomic(Storage::PathOf(name),
+                                             SaveSystem::XOROperator(json, SaveSystem::KEY())));
     }
 };
 
 // Runs a body with HEXFALL_SAVE_KEY set, putting the environment and the cached key back afterwards.
 class ScopedSaveKey {
-public:
+  public:
     explicit ScopedSaveKey(const char* key) {
         if (const char* old = std::getenv("HEXFALL_SAVE_KEY")) previous_ = old;
         setenv("HEXFALL_SAVE_KEY", key, 1);
@@ -68,7 +69,7 @@ public:
         ResetStatics();
     }
 
-private:
+  private:
     std::string previous_;
 };
 
@@ -77,7 +78,7 @@ TEST(SaveScramble, IsItsOwnInverseAndKeepsTextValid) {
     const std::vector<std::string> texts = {
         R"({"Gem":12,"Coin":3400})",
         "Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t: \xC4\x91\xE1\xBB\x93ng xu",  // Tiếng Việt: đồng xu
-        "pair \xF0\x9F\x98\x80 and \xF0\x9D\x84\x9E",                     // U+1F600, U+1D11E
+        "pair \xF0\x9F\x98\x80 and \xF0\x9D\x84\x9E",                   // U+1F600, U+1D11E
         "",
     };
     for (const std::string& text : texts) {

@@ -11,20 +11,20 @@ namespace hexfall {
 namespace {
 
 class TestManager final : public Singleton<TestManager> {
-public:
+  public:
     static constexpr const char* kTypeName = "TestManager";
     int serial = 0;
 };
 
 // Created only when a scene places it.
 class QuietManager final : public Singleton<QuietManager> {
-public:
+  public:
     QuietManager() : Singleton(true, false) {}
 };
 
 // Looks the manager up from its own Awake, before the manager in the same scene has woken.
 class EarlyAsker final : public Component {
-public:
+  public:
     void Awake() override { found = TestManager::Instance(); }
     Ref<TestManager> found;
 };
@@ -32,7 +32,7 @@ public:
 class TestService final : public GenericSingleton<TestService> {};
 
 class SingletonTest : public testing_support::EngineTest {
-protected:
+  protected:
     // A scene holding one manager object named "Manager", numbered by how often the scene was built.
     void RegisterManagerScene(const std::string& name, bool withAsker = false) {
         app().world().RegisterScene(name, [this, withAsker](Scene&) {
