@@ -32,7 +32,7 @@ void AudioSource::OnDestroy() {
 
 void AudioSource::setClip(AudioClipPtr clip) {
     if (clip == clip_) return;
-    if (voice_ != 0 && isPlaying()) AudioSystem::Get().backend().Stop(voice_);
+    if (voice_ != 0 && (paused_ || isPlaying())) AudioSystem::Get().backend().Stop(voice_);
     clip_ = std::move(clip);
     paused_ = false;
 }

@@ -45,11 +45,15 @@ public:
     }
 
 private:
-    bool AtLineEnd() const { return t_[pos_] == '\n' || (t_[pos_] == '\r' && pos_ + 1 < t_.size() && t_[pos_ + 1] == '\n'); }
+    // LF, CRLF, or a CR that ends the text.
+    bool AtLineEnd() const {
+        if (t_[pos_] == '\n') return true;
+        return t_[pos_] == '\r' && (pos_ + 1 == t_.size() || t_[pos_ + 1] == '\n');
+    }
 
     void SkipLineEnd() {
         if (AtEnd()) return;
-        pos_ += t_[pos_] == '\r' ? 2 : 1;
+        pos_ += (t_[pos_] == '\r' && pos_ + 1 < t_.size()) ? 2 : 1;
         ++line_;
     }
 

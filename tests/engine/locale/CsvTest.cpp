@@ -20,7 +20,7 @@ TEST(Csv, SplitsQuotedFieldsAsSpreadsheetsWriteThem) {
         {"plain", "key,en,vi\na,b,c", {{"key", "en", "vi"}, {"a", "b", "c"}}},
         {"comma in quotes", "k,\"Ready, aim, pop!\",x\n", {{"k", "Ready, aim, pop!", "x"}}},
         {"doubled quotes", "k,\"He said \"\"hi\"\"\",\"\"\"\"", {{"k", "He said \"hi\"", "\""}}},
-        {"CRLF lines", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+        {"CRLF lines", "a,b\r\nc,d\r\ne,f\r", {{"a", "b"}, {"c", "d"}, {"e", "f"}}},
         {"line break in quotes", "k,\"one\r\ntwo\"\nk2,x", {{"k", "one\ntwo"}, {"k2", "x"}}},
         {"blank lines and empty fields", "\n\na,,\n\r\n,b\n", {{"a", "", ""}, {"", "b"}}},
         {"byte order mark", "\xEF\xBB\xBFkey,en", {{"key", "en"}}},
