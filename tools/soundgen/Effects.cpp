@@ -7,7 +7,9 @@
 namespace soundgen {
 namespace {
 
-long long Index(double seconds) { return static_cast<long long>(std::llround(seconds * kRate)); }
+long long Index(double seconds) {
+    return static_cast<long long>(std::llround(seconds * kRate));
+}
 
 // A tone whose frequency glides exponentially from hzFrom to hzTo, decaying at `decay` per second.
 void Sweep(Buffer& out, double start, double length, double hzFrom, double hzTo, double decay, float gain,
@@ -18,7 +20,8 @@ void Sweep(Buffer& out, double start, double length, double hzFrom, double hzTo,
         double hz = hzFrom * std::pow(hzTo / hzFrom, t / length);
         phase = std::fmod(phase + hz / kRate, 1.0);
         double attack = std::min(1.0, t / 0.002);
-        out.Add(Index(start) + i, static_cast<float>(Oscillator(wave, phase) * std::exp(-t * decay) * attack * gain));
+        out.Add(Index(start) + i,
+                static_cast<float>(Oscillator(wave, phase) * std::exp(-t * decay) * attack * gain));
     }
 }
 
@@ -40,7 +43,8 @@ void Swish(Buffer& out, double start, double length, double hzFrom, double hzTo,
     for (long long i = 0; i < Index(length); ++i) {
         double t = static_cast<double>(i) / kRate;
         filter.Step(noise.Next(), hzFrom * std::pow(hzTo / hzFrom, t / length));
-        double shape = std::min(1.0, t / (length * 0.25)) * std::exp(-4.0 * std::max(0.0, t - length * 0.25) / length);
+        double shape =
+            std::min(1.0, t / (length * 0.25)) * std::exp(-4.0 * std::max(0.0, t - length * 0.25) / length);
         double grain = rasp > 0 ? 0.6 + 0.4 * std::sin(2 * kPi * rasp * t) : 1.0;
         out.Add(Index(start) + i, static_cast<float>(filter.band() * shape * grain * gain));
     }

@@ -15,10 +15,17 @@ void Drums(Buffer& out, double bpm, int bars, std::string_view pattern, float ga
         for (size_t i = 0; i < pattern.size(); ++i) {
             double t = (bar * 16.0 + static_cast<double>(i)) * step;
             switch (pattern[i]) {
-                case 'k': Kick(out, t, gain); break;
-                case 's': Snare(out, t, gain * 0.6f, noise); break;
-                case 'h': HiHat(out, t, gain * 0.25f, noise); break;
-                default: break;
+                case 'k':
+                    Kick(out, t, gain);
+                    break;
+                case 's':
+                    Snare(out, t, gain * 0.6f, noise);
+                    break;
+                case 'h':
+                    HiHat(out, t, gain * 0.25f, noise);
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -46,7 +53,9 @@ void Arpeggio(Buffer& out, const Instrument& inst, double bpm, std::initializer_
     }
 }
 
-Buffer Bars(double bpm, int bars) { return Buffer(bars * 4 * 60.0 / bpm, true); }
+Buffer Bars(double bpm, int bars) {
+    return Buffer(bars * 4 * 60.0 / bpm, true);
+}
 
 }  // namespace
 
@@ -59,8 +68,9 @@ Buffer MainMenuTheme() {
     Line(out, lead, bpm, 0,
          "E5:1 G5:1 C6:1 G5:1  D5:1 G5:1 B5:2  C6:1 B5:0.5 A5:0.5 E5:2  F5:1 A5:1 C6:1 A5:1 "
          "G5:1.5 E5:0.5 C5:1 E5:1  F5:1 A5:1 G5:1 F5:1  E5:1 D5:1 G5:1 B4:1  C5:3 R:1");
-    Arpeggio(out, arp, bpm,
-             {"C4 E4 G4", "B3 D4 G4", "C4 E4 A4", "C4 F4 A4", "C4 E4 G4", "C4 F4 A4", "B3 D4 G4", "C4 E4 G4"});
+    Arpeggio(
+        out, arp, bpm,
+        {"C4 E4 G4", "B3 D4 G4", "C4 E4 A4", "C4 F4 A4", "C4 E4 G4", "C4 F4 A4", "B3 D4 G4", "C4 E4 G4"});
     Line(out, bass, bpm, 0,
          "C3:1 G2:1 C3:1 G2:1  G2:1 D3:1 G2:1 D3:1  A2:1 E3:1 A2:1 E3:1  F2:1 C3:1 F2:1 C3:1 "
          "C3:1 G2:1 C3:1 G2:1  F2:1 C3:1 F2:1 C3:1  G2:1 D3:1 G2:1 B2:1  C3:1 G2:1 C3:2",
@@ -88,8 +98,9 @@ Buffer IngameTheme() {
          "F2:1.5 F2:0.5 C3:2  D2:1.5 D2:0.5 A2:2  Bb2:1.5 Bb2:0.5 F2:2  C3:1.5 C3:0.5 G2:2 "
          "F2:1.5 F2:0.5 C3:2  D2:1.5 D2:0.5 A2:2  G2:1.5 G2:0.5 D3:2  C3:1.5 C3:0.5 E2:2",
          0.7);
-    const char* chords[8][3] = {{"F3", "A3", "C4"}, {"D3", "F3", "A3"}, {"Bb2", "D3", "F3"}, {"C3", "E3", "G3"},
-                                {"F3", "A3", "C4"}, {"D3", "F3", "A3"}, {"G3", "Bb3", "D4"}, {"C3", "E3", "G3"}};
+    const char* chords[8][3] = {{"F3", "A3", "C4"},  {"D3", "F3", "A3"}, {"Bb2", "D3", "F3"},
+                                {"C3", "E3", "G3"},  {"F3", "A3", "C4"}, {"D3", "F3", "A3"},
+                                {"G3", "Bb3", "D4"}, {"C3", "E3", "G3"}};
     for (int bar = 0; bar < 8; ++bar)
         Chord(out, pad, bpm, bar * 4.0, 4, {chords[bar][0], chords[bar][1], chords[bar][2]});
     Drums(out, bpm, 8, "k...h...k.h.h...", 0.35f, 23);
@@ -112,8 +123,9 @@ Buffer BossTheme1() {
     Line(out, bass, bpm, 0, riff, 0.7);
     Line(out, lead, bpm, 0,
          "A4:2 C5:2  B4:2 E4:2  F4:2 A4:1 C5:1  E5:4  D5:2 F5:2  E5:1 D5:1 C5:2  B4:2 G#4:2  E4:2 B4:2");
-    const char* chords[8][3] = {{"A3", "C4", "E4"}, {"A3", "C4", "E4"}, {"F3", "A3", "C4"}, {"F3", "A3", "C4"},
-                                {"D3", "F3", "A3"}, {"D3", "F3", "A3"}, {"E3", "G#3", "B3"}, {"E3", "G#3", "B3"}};
+    const char* chords[8][3] = {{"A3", "C4", "E4"},  {"A3", "C4", "E4"}, {"F3", "A3", "C4"},
+                                {"F3", "A3", "C4"},  {"D3", "F3", "A3"}, {"D3", "F3", "A3"},
+                                {"E3", "G#3", "B3"}, {"E3", "G#3", "B3"}};
     for (int bar = 0; bar < 8; ++bar)
         Chord(out, pad, bpm, bar * 4.0, 4, {chords[bar][0], chords[bar][1], chords[bar][2]});
     Drums(out, bpm, 8, "k.h.s.hkk.h.s.hh", 0.6f, 37);

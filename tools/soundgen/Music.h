@@ -5,9 +5,9 @@
 
 namespace soundgen {
 
-Buffer MainMenuTheme();   // cheerful, C major, 120 bpm, 16 s
-Buffer IngameTheme();     // light marimba loop, F major, 112 bpm, ~17 s
-Buffer BossTheme1();      // driving A minor, 140 bpm, ~13.7 s
-Buffer BossTheme2();      // dark D phrygian, 150 bpm, 12.8 s
+Buffer MainMenuTheme();  // cheerful, C major, 120 bpm, 16 s
+Buffer IngameTheme();    // light marimba loop, F major, 112 bpm, ~17 s
+Buffer BossTheme1();     // driving A minor, 140 bpm, ~13.7 s
+Buffer BossTheme2();     // dark D phrygian, 150 bpm, 12.8 s
 
 }  // namespace soundgen

@@ -35,7 +35,9 @@ double Envelope::At(double t, double held) const {
     return sustained(held) * (1.0 - after / release);
 }
 
-double Hz(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0); }
+double Hz(double midiNote) {
+    return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0);
+}
 
 int NoteNumber(std::string_view name) {
     static const int base[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
@@ -48,11 +50,16 @@ int NoteNumber(std::string_view name) {
 
 float Oscillator(Wave wave, double phase) {
     switch (wave) {
-        case Wave::Sine: return static_cast<float>(std::sin(2 * kPi * phase));
-        case Wave::Triangle: return static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
-        case Wave::Square: return phase < 0.5 ? 1.f : -1.f;
-        case Wave::Pulse: return phase < 0.25 ? 1.f : -1.f;
-        case Wave::Saw: return static_cast<float>(2 * phase - 1);
+        case Wave::Sine:
+            return static_cast<float>(std::sin(2 * kPi * phase));
+        case Wave::Triangle:
+            return static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
+        case Wave::Square:
+            return phase < 0.5 ? 1.f : -1.f;
+        case Wave::Pulse:
+            return phase < 0.25 ? 1.f : -1.f;
+        case Wave::Saw:
+            return static_cast<float>(2 * phase - 1);
     }
     return 0;
 }

@@ -21,11 +21,21 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir, ec);
     // Names as the game's sound keys spell them.
     const std::pair<const char*, std::function<Buffer()>> clips[] = {
-        {"MainMenu", MainMenuTheme}, {"Ingame", IngameTheme},     {"BossMusic1", BossTheme1},
-        {"BossMusic2", BossTheme2},  {"BubblePop", BubblePop},    {"BuyItem", BuyItem},
-        {"RewardItem", RewardItem},  {"SpinWheel", SpinWheel},    {"Victory", Victory},
-        {"Defeat", Defeat},          {"Click", Click},            {"Claw1", Claw1},
-        {"Claw2", Claw2},            {"SwordHit1", SwordHit1},    {"SwordHit2", SwordHit2},
+        {"MainMenu", MainMenuTheme},
+        {"Ingame", IngameTheme},
+        {"BossMusic1", BossTheme1},
+        {"BossMusic2", BossTheme2},
+        {"BubblePop", BubblePop},
+        {"BuyItem", BuyItem},
+        {"RewardItem", RewardItem},
+        {"SpinWheel", SpinWheel},
+        {"Victory", Victory},
+        {"Defeat", Defeat},
+        {"Click", Click},
+        {"Claw1", Claw1},
+        {"Claw2", Claw2},
+        {"SwordHit1", SwordHit1},
+        {"SwordHit2", SwordHit2},
         {"Healing", Healing},
     };
     for (auto& [name, make] : clips) {

@@ -15,7 +15,8 @@ namespace {
 
 uint32_t Le(std::string_view b, size_t at, int bytes) {
     uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<size_t>(i)]);
     return v;
 }
 
@@ -83,7 +84,8 @@ std::optional<AudioClip::Info> ReadOggVorbis(std::string_view b) {
 AudioClip::AudioClip(std::string name, std::string path, const Info& info)
     : name_(std::move(name)),
       path_(std::move(path)),
-      length_(info.frequency > 0 ? static_cast<float>(static_cast<double>(info.samples) / info.frequency) : 0.f),
+      length_(info.frequency > 0 ? static_cast<float>(static_cast<double>(info.samples) / info.frequency)
+                                 : 0.f),
       frequency_(info.frequency),
       channels_(info.channels),
       samples_(info.samples) {}

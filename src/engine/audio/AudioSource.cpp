@@ -84,6 +84,8 @@ bool AudioSource::isPlaying() const {
     return voice_ != 0 && AudioSystem::Get().backend().IsPlaying(voice_);
 }
 
-float AudioSource::time() const { return voice_ != 0 ? AudioSystem::Get().backend().Time(voice_) : 0.f; }
+float AudioSource::time() const {
+    return voice_ != 0 ? AudioSystem::Get().backend().Time(voice_) : 0.f;
+}
 
 }  // namespace engine

@@ -2,14 +2,14 @@
 // AudioSource: a component that plays one clip at a time (music or a timed effect) and any number of
 // one-shots over it. Volume and mute cover both. Disabling the source stops it.
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 
 class AudioSource final : public Component {
-public:
+  public:
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -41,7 +41,7 @@ public:
     // Seconds into the source's own clip.
     float time() const;
 
-private:
+  private:
     VoiceId Voice();
     bool CanPlay(const char* what);
 

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) { SetBackend(std::move(backend)); }
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) {
+    SetBackend(std::move(backend));
+}
 
-AudioSystem::~AudioSystem() { Shutdown(); }
+AudioSystem::~AudioSystem() {
+    Shutdown();
+}
 
 AudioSystem& AudioSystem::Get() {
     App* app = App::Current();
@@ -29,13 +33,17 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     shutDown_ = false;
 }
 
-SilentAudioBackend* AudioSystem::silent() { return dynamic_cast<SilentAudioBackend*>(backend_.get()); }
+SilentAudioBackend* AudioSystem::silent() {
+    return dynamic_cast<SilentAudioBackend*>(backend_.get());
+}
 
 void AudioSystem::ReleaseVoice(VoiceId voice) {
     if (voice != 0 && backend_) backend_->Release(voice);
 }
 
-void AudioSystem::BeginFrame() { backend_->Advance(Time::unscaledDeltaTime); }
+void AudioSystem::BeginFrame() {
+    backend_->Advance(Time::unscaledDeltaTime);
+}
 
 void AudioSystem::Shutdown() {
     if (shutDown_ || !backend_) return;

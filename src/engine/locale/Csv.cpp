@@ -4,7 +4,7 @@ namespace engine {
 namespace {
 
 class Reader {
-public:
+  public:
     explicit Reader(std::string_view text) : t_(text) {
         if (t_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
     }
@@ -44,7 +44,7 @@ public:
         }
     }
 
-private:
+  private:
     // LF, CRLF, or a CR that ends the text.
     bool AtLineEnd() const {
         if (t_[pos_] == '\n') return true;
@@ -69,7 +69,8 @@ private:
                 }
                 return true;
             }
-            if (c == '\r' && !AtEnd() && t_[pos_] == '\n') continue;  // a CRLF break inside a text reads as LF
+            if (c == '\r' && !AtEnd() && t_[pos_] == '\n')
+                continue;  // a CRLF break inside a text reads as LF
             if (c == '\n') ++line_;
             field += c;
         }
@@ -90,7 +91,9 @@ private:
     int line_ = 1;
 };
 
-bool IsBlank(const CsvRecord& r) { return r.error.empty() && r.fields.size() == 1 && r.fields[0].empty(); }
+bool IsBlank(const CsvRecord& r) {
+    return r.error.empty() && r.fields.size() == 1 && r.fields[0].empty();
+}
 
 }  // namespace
 

@@ -31,7 +31,9 @@ const std::vector<Locale>& LocalizationSettings::AvailableLocales() {
     return locales;
 }
 
-int LocalizationSettings::SelectedLocaleIndex() { return Instance().selected; }
+int LocalizationSettings::SelectedLocaleIndex() {
+    return Instance().selected;
+}
 
 const Locale& LocalizationSettings::SelectedLocale() {
     return AvailableLocales()[static_cast<size_t>(Instance().selected)];
@@ -51,6 +53,8 @@ bool LocalizationSettings::SetSelectedLocale(int index) {
     return true;
 }
 
-Event<const Locale&>& LocalizationSettings::SelectedLocaleChanged() { return Instance().changed; }
+Event<const Locale&>& LocalizationSettings::SelectedLocaleChanged() {
+    return Instance().changed;
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ namespace {
 
 struct Cache {
     std::map<std::string, std::unique_ptr<StringTable>> tables;  // null: no such file
-    std::set<std::string> reported;                            // misses already logged
+    std::set<std::string> reported;                              // misses already logged
 };
 
 Cache& Instance() {

@@ -27,7 +27,8 @@ StringTable StringTable::Parse(std::string_view csv, std::string name) {
         if (!r.error.empty()) {
             warn(r.line, r.error);
         } else if (r.fields.size() != width) {
-            warn(r.line, std::to_string(r.fields.size()) + " fields where the header has " + std::to_string(width));
+            warn(r.line,
+                 std::to_string(r.fields.size()) + " fields where the header has " + std::to_string(width));
         } else if (r.fields[0].empty()) {
             warn(r.line, "empty key");
         } else if (table.entries_.count(r.fields[0]) != 0) {

@@ -22,10 +22,12 @@ using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
 
-int MixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
 
 class MixerAudioBackend final : public AudioBackend {
-public:
+  public:
     explicit MixerAudioBackend(bool ownsSubsystem) : ownsSubsystem_(ownsSubsystem) {
         owners_.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), Owner{});
     }
@@ -72,7 +74,8 @@ public:
         ForEachChannel(v, [](int ch) { Mix_Resume(ch); });
     }
 
-    void PlayOneShot(VoiceId id, const AudioClip& clip, float volumeScale, const VoiceSettings& settings) override {
+    void PlayOneShot(VoiceId id, const AudioClip& clip, float volumeScale,
+                     const VoiceSettings& settings) override {
         if (!open_) return;
         Voice& v = voices_[id];
         v.settings.volume = settings.volume;
@@ -147,7 +150,7 @@ public:
         if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-private:
+  private:
     struct Owner {
         VoiceId voice = 0;
         bool oneShot = false;

@@ -16,7 +16,7 @@ using testing_support::EngineTest;
 namespace {
 
 class AudioClipTest : public EngineTest {
-protected:
+  protected:
     std::string Write(const std::string& name, const std::string& bytes) {
         std::string path = (std::filesystem::path(dataDir()) / name).string();
         audio_test::WriteFile(path, bytes);
@@ -48,7 +48,8 @@ TEST_F(AudioClipTest, ReadsLengthRateAndChannelsFromWavAndOggHeaders) {
 
 TEST_F(AudioClipTest, UnreadableFileGivesNoClipAndAWarning) {
     using namespace std::string_literals;
-    for (const std::string& bytes : {""s, "RIFF\x10\0\0\0WAVEjunk"s, "RIFF\0\0\0\0WAVEfmt "s, "OggS but not really"s}) {
+    for (const std::string& bytes :
+         {""s, "RIFF\x10\0\0\0WAVEjunk"s, "RIFF\0\0\0\0WAVEfmt "s, "OggS but not really"s}) {
         SCOPED_TRACE(bytes);
         logs.Clear();
         EXPECT_EQ(AudioClip::Load(Write("bad.wav", bytes)), nullptr);
@@ -65,10 +66,10 @@ TEST(GeneratedSounds, EveryClipExistsWithPlausibleLengthAndAudibleContent) {
         const char* name;
         float minSeconds, maxSeconds;
     } clips[] = {
-        {"MainMenu", 8, 20},    {"Ingame", 8, 20},      {"BossMusic1", 8, 20},  {"BossMusic2", 8, 20},
+        {"MainMenu", 8, 20},     {"Ingame", 8, 20},      {"BossMusic1", 8, 20},   {"BossMusic2", 8, 20},
         {"BubblePop", 0.05f, 1}, {"BuyItem", 0.1f, 2},   {"RewardItem", 0.3f, 3}, {"SpinWheel", 3.15f, 3.25f},
-        {"Victory", 0.5f, 4},    {"Defeat", 0.5f, 4},    {"Click", 0.02f, 0.3f}, {"Claw1", 0.1f, 1.5f},
-        {"Claw2", 0.1f, 1.5f},   {"SwordHit1", 0.1f, 2}, {"SwordHit2", 0.1f, 2}, {"Healing", 0.3f, 3},
+        {"Victory", 0.5f, 4},    {"Defeat", 0.5f, 4},    {"Click", 0.02f, 0.3f},  {"Claw1", 0.1f, 1.5f},
+        {"Claw2", 0.1f, 1.5f},   {"SwordHit1", 0.1f, 2}, {"SwordHit2", 0.1f, 2},  {"Healing", 0.3f, 3},
     };
     for (auto& c : clips) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "AudioTestFiles.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -11,14 +12,13 @@
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "support/Harness.h"
-#include "AudioTestFiles.h"
 
 using namespace engine;
 
 namespace {
 
 class AudioTest : public testing_support::EngineTest {
-protected:
+  protected:
     // A WAV clip of that many seconds, written into the test's own folder.
     AudioClipPtr Clip(const std::string& name, double seconds) {
         std::string path = (std::filesystem::path(dataDir()) / (name + ".wav")).string();
@@ -181,6 +181,20 @@ TEST_F(AudioTest, ChangingTheClipStopsTheOldOne) {
     source.Play();
     source.setClip(Clip("Second", 1.0));
     EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioTest, ReplacedBackendGetsTheSourceSettingsOnTheNextPlay) {
+    AudioSource& source = Source();
+    source.setClip(Clip("Clip", 1.0));
+    source.setVolume(0.25f);
+    source.setMute(true);
+    source.Play();
+    AudioSystem::Get().SetBackend(std::make_unique<SilentAudioBackend>());
+    EXPECT_FALSE(source.isPlaying()) << "the old backend's sounds are gone";
+    source.Play();
+    ASSERT_EQ(Silent().calls().size(), 1u);
+    EXPECT_EQ(Silent().calls()[0].value, 0.25f);
+    EXPECT_EQ(Silent().EffectiveVolume(Silent().calls()[0].voice), 0.f);
 }
 
 TEST_F(AudioTest, DestroyedSourceReleasesItsVoice) {

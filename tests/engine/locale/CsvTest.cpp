@@ -85,7 +85,8 @@ TEST_F(StringTableTest, BadLinesAreLoggedWithTheirNumberAndSkipped) {
     EXPECT_EQ(*table.Find("bye", "vi"), "Tạm biệt");
     EXPECT_EQ(table.Find("short", "en"), nullptr);
     EXPECT_EQ(table.Find("hello", "fr"), nullptr);
-    for (const char* line : {"line 3", "line 4", "line 5", "line 6"}) EXPECT_TRUE(logs.Contains(line)) << line;
+    for (const char* line : {"line 3", "line 4", "line 5", "line 6"})
+        EXPECT_TRUE(logs.Contains(line)) << line;
     EXPECT_FALSE(logs.Contains("line 7"));
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 // Tables of the test's own, in a private assets folder.
 class LocalizationTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         assets_ = (std::filesystem::path(dataDir()) / "assets").string();
@@ -48,8 +48,8 @@ TEST_F(LocalizationTest, EnglishThenVietnameseAndEachChangeRaisedOnce) {
     EXPECT_EQ(LocalizationSettings::SelectedLocaleIndex(), 0);
 
     std::vector<std::string> seen;
-    LocalizationSettings::SelectedLocaleChanged().AddListener(nullptr, "t",
-                                                              [&](const Locale& l) { seen.push_back(l.code); });
+    LocalizationSettings::SelectedLocaleChanged().AddListener(
+        nullptr, "t", [&](const Locale& l) { seen.push_back(l.code); });
     EXPECT_EQ(StringDatabase::GetLocalizedString("Menu", "quit"), "Quit, really?");
     EXPECT_TRUE(LocalizationSettings::SetSelectedLocale(1));
     EXPECT_TRUE(LocalizationSettings::SetSelectedLocale(1));
@@ -72,7 +72,8 @@ TEST_F(LocalizationTest, AsyncLookupArrivesOnTheNextFrameInTheLocaleSelectedThen
 
     // A request made while a delivery runs waits for the frame after.
     StringDatabase::GetLocalizedStringAsync("Menu", "play", [&](const std::string&) {
-        StringDatabase::GetLocalizedStringAsync("Menu", "quit", [&](const std::string& t) { got.push_back(t); });
+        StringDatabase::GetLocalizedStringAsync("Menu", "quit",
+                                                [&](const std::string& t) { got.push_back(t); });
     });
     Step(1);
     EXPECT_EQ(got.size(), 1u);
@@ -87,8 +88,8 @@ TEST_F(LocalizationTest, AsyncLookupForADestroyedOwnerIsDropped) {
     bool delivered = false;
     // Asked during a frame whose end destroys the label: the answer, due next frame, has no one to go to.
     StringDatabase::GetLocalizedStringAsync("Menu", "play", [&](const std::string&) {
-        StringDatabase::GetLocalizedStringAsync("Menu", "play", [&](const std::string&) { delivered = true; },
-                                                &label);
+        StringDatabase::GetLocalizedStringAsync(
+            "Menu", "play", [&](const std::string&) { delivered = true; }, &label);
         Destroy(label);
     });
     Step(3);
@@ -106,7 +107,8 @@ TEST_F(LocalizationTest, MissingEntriesReadAsFallbackAndAreLoggedOnce) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(StringDatabase::GetLocalizedString(c.table, c.key), StringDatabase::FallbackText(c.table, c.key));
+        EXPECT_EQ(StringDatabase::GetLocalizedString(c.table, c.key),
+                  StringDatabase::FallbackText(c.table, c.key));
         StringDatabase::GetLocalizedString(c.table, c.key);
         EXPECT_EQ(CountLogs(c.log), 1);
     }
