@@ -16,14 +16,14 @@ constexpr double kPi = 3.14159265358979323846;
 // A mono signal. A looping buffer wraps what is written past its end to its start, so note tails
 // carry over the loop point and the music loops without a seam.
 class Buffer {
-  public:
+public:
     Buffer(double seconds, bool loops);
     size_t size() const { return samples_.size(); }
     void Add(long long index, float value);
     const std::vector<float>& samples() const { return samples_; }
     std::vector<float>& samples() { return samples_; }
 
-  private:
+private:
     std::vector<float> samples_;
     bool loops_;
 };
@@ -63,24 +63,24 @@ double Line(Buffer& out, const Instrument& inst, double bpm, double startBeat, s
 
 // Deterministic white noise in [-1, 1].
 class Noise {
-  public:
+public:
     explicit Noise(uint32_t seed = 0x9E3779B9u) : state_(seed) {}
     float Next();
 
-  private:
+private:
     uint32_t state_;
 };
 
 // Chamberlin state-variable filter; the cutoff may change every sample.
 class Filter {
-  public:
+public:
     explicit Filter(double resonance = 0.7) : damping_(1.0 / resonance) {}
     void Step(double input, double cutoffHz);
     double low() const { return low_; }
     double band() const { return band_; }
     double high() const { return high_; }
 
-  private:
+private:
     double damping_;
     double cutoff_ = -1, coefficient_ = 0;  // the last cutoff and its coefficient, reused while it holds
     double low_ = 0, band_ = 0, high_ = 0;

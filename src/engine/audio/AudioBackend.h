@@ -16,7 +16,7 @@ struct VoiceSettings {
 };
 
 class AudioBackend {
-  public:
+public:
     virtual ~AudioBackend() = default;
 
     // Starts clip from its beginning as the voice's own sound, replacing the previous one

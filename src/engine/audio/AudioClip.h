@@ -8,7 +8,7 @@
 namespace engine {
 
 class AudioClip final {
-  public:
+public:
     // Reads a WAV (PCM or float) or OGG Vorbis file: a path relative to the assets folder
     // ("sounds/Click.wav") or an absolute one. nullptr (and a warning) when missing or unreadable.
     static std::shared_ptr<const AudioClip> Load(const std::string& path);
@@ -33,7 +33,7 @@ class AudioClip final {
     };
     AudioClip(std::string name, std::string path, const Info& info);
 
-  private:
+private:
     std::string name_;
     std::string path_;
     float length_ = 0;

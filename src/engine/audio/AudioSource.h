@@ -9,7 +9,7 @@
 namespace engine {
 
 class AudioSource final : public Component {
-  public:
+public:
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -41,7 +41,7 @@ class AudioSource final : public Component {
     // Seconds into the source's own clip.
     float time() const;
 
-  private:
+private:
     VoiceId Voice();
     bool CanPlay(const char* what);
 

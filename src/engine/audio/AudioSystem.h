@@ -13,7 +13,7 @@ namespace engine {
 class SilentAudioBackend;
 
 class AudioSystem final : public EngineSystem {
-  public:
+public:
     // nullptr: the silent backend.
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend = nullptr);
     ~AudioSystem() override;
@@ -36,7 +36,7 @@ class AudioSystem final : public EngineSystem {
     void BeginFrame() override;
     void Shutdown() override;
 
-  private:
+private:
     std::unique_ptr<AudioBackend> backend_;
     VoiceId lastVoice_ = 0;
     bool shutDown_ = false;

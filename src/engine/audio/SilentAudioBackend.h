@@ -20,7 +20,7 @@ struct AudioCall {
 };
 
 class SilentAudioBackend final : public AudioBackend {
-  public:
+public:
     void Play(VoiceId voice, const AudioClip& clip, const VoiceSettings& settings) override;
     void Stop(VoiceId voice) override;
     void Pause(VoiceId voice) override;
@@ -45,7 +45,7 @@ class SilentAudioBackend final : public AudioBackend {
     // Loudness the voice's own sound would have now: 0 when muted.
     float EffectiveVolume(VoiceId voice) const;
 
-  private:
+private:
     struct Voice {
         std::string clip;
         double length = 0;

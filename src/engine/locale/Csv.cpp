@@ -4,7 +4,7 @@ namespace engine {
 namespace {
 
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view text) : t_(text) {
         if (t_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
     }
@@ -44,7 +44,7 @@ class Reader {
         }
     }
 
-  private:
+private:
     // LF, CRLF, or a CR that ends the text.
     bool AtLineEnd() const {
         if (t_[pos_] == '\n') return true;

@@ -15,7 +15,7 @@ struct Locale {
 };
 
 class LocalizationSettings final {
-  public:
+public:
     // English ("en") at index 0, Vietnamese ("vi") at index 1.
     static const std::vector<Locale>& AvailableLocales();
     static int SelectedLocaleIndex();

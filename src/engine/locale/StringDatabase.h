@@ -14,7 +14,7 @@ namespace engine {
 class StringTable;
 
 class StringDatabase final {
-  public:
+public:
     using Callback = std::function<void(const std::string&)>;
 
     // The key's text in the selected locale, or the fallback text when the table, the key or its
@@ -32,7 +32,7 @@ class StringDatabase final {
 
 // Delivers the pending asynchronous lookups; added to the App on the first one.
 class LocalizationSystem final : public EngineSystem {
-  public:
+public:
     struct Request {
         std::string table;
         std::string key;
@@ -43,7 +43,7 @@ class LocalizationSystem final : public EngineSystem {
     size_t pendingCount() const { return pending_.size(); }
     void BeginFrame() override;
 
-  private:
+private:
     std::vector<Request> pending_;
 };
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 class StringTable final {
-  public:
+public:
     // Reads the table. Lines that do not fit (wrong field count, empty or repeated key, broken
     // quoting) are logged with their line number and skipped; the rest is kept.
     static StringTable Parse(std::string_view csv, std::string name);
@@ -22,7 +22,7 @@ class StringTable final {
     // The key's text in the locale; nullptr when the key or the locale column is missing.
     const std::string* Find(std::string_view key, std::string_view localeCode) const;
 
-  private:
+private:
     std::string name_;
     std::vector<std::string> codes_;
     std::map<std::string, std::vector<std::string>, std::less<>> entries_;

@@ -27,7 +27,7 @@ int MixerVolume(float v) {
 }
 
 class MixerAudioBackend final : public AudioBackend {
-  public:
+public:
     explicit MixerAudioBackend(bool ownsSubsystem) : ownsSubsystem_(ownsSubsystem) {
         owners_.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), Owner{});
     }
@@ -150,7 +150,7 @@ class MixerAudioBackend final : public AudioBackend {
         if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-  private:
+private:
     struct Owner {
         VoiceId voice = 0;
         bool oneShot = false;

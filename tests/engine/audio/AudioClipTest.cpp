@@ -16,7 +16,7 @@ using testing_support::EngineTest;
 namespace {
 
 class AudioClipTest : public EngineTest {
-  protected:
+protected:
     std::string Write(const std::string& name, const std::string& bytes) {
         std::string path = (std::filesystem::path(dataDir()) / name).string();
         audio_test::WriteFile(path, bytes);

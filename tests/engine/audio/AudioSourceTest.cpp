@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 class AudioTest : public testing_support::EngineTest {
-  protected:
+protected:
     // A WAV clip of that many seconds, written into the test's own folder.
     AudioClipPtr Clip(const std::string& name, double seconds) {
         std::string path = (std::filesystem::path(dataDir()) / (name + ".wav")).string();

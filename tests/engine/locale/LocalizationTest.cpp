@@ -17,7 +17,7 @@ namespace {
 
 // Tables of the test's own, in a private assets folder.
 class LocalizationTest : public testing_support::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         assets_ = (std::filesystem::path(dataDir()) / "assets").string();
