@@ -43,12 +43,14 @@ void World::BeginBuild() { ++buildDepth_; }
 void World::EndBuild() {
     if (--buildDepth_ > 0) return;
     buildDepth_ = 0;
-    // Waking may add components (and open nested builds); walk by index.
-    for (size_t i = 0; i < pendingWake_.size(); ++i) {
-        Component* c = pendingWake_[i].get();
+    // Take the list first: a component's Awake may build a prefab, whose own EndBuild must wake only its
+    // own components (not ours, which would get OnEnable before their Awake has returned).
+    std::vector<Ref<Component>> waking;
+    waking.swap(pendingWake_);
+    for (auto& ref : waking) {
+        Component* c = ref.get();
         if (c && !c->destroyPending_ && c->gameObject().activeInHierarchy()) Wake(*c);
     }
-    pendingWake_.clear();
 }
 
 GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
@@ -87,25 +89,38 @@ void World::DontDestroyOnLoad(GameObject& go) {
         Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects");
         return;
     }
-    if (go.scene_ == persistent_.get()) return;
-    Scene* from = go.scene_;
-    // Move the object and all its descendants, keeping creation order.
+    MoveToScene(go, *persistent_);
+}
+
+void World::MoveToScene(GameObject& root, Scene& to) {
+    // Move the object and all its descendants (which may still sit in other scenes), keeping creation order.
     std::vector<GameObject*> subtree;
     std::function<void(GameObject&)> collect = [&](GameObject& g) {
-        subtree.push_back(&g);
+        if (g.scene_ != &to) subtree.push_back(&g);
         for (Transform* t : g.transform().children()) collect(t->gameObject());
     };
-    collect(go);
-    auto& src = from->objects_;
-    for (auto it = src.begin(); it != src.end();) {
-        if (std::find(subtree.begin(), subtree.end(), it->get()) != subtree.end()) {
-            (*it)->scene_ = persistent_.get();
-            persistent_->objects_.push_back(std::move(*it));
-            it = src.erase(it);
-        } else {
-            ++it;
+    collect(root);
+    for (Scene* from : {active_.get(), persistent_.get()}) {
+        if (from == &to) continue;
+        auto& src = from->objects_;
+        for (auto it = src.begin(); it != src.end();) {
+            if (std::find(subtree.begin(), subtree.end(), it->get()) != subtree.end()) {
+                (*it)->scene_ = &to;
+                to.objects_.push_back(std::move(*it));
+                it = src.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
+}
+
+void World::OnParentChanged(GameObject& go) {
+    // A child lives in its parent's scene: otherwise unloading one scene would reach into the other
+    // through the hierarchy.
+    if (Transform* parent = go.transform().parent())
+        if (Scene* s = parent->gameObject().scene_; s && s != go.scene_) MoveToScene(go, *s);
+    RefreshActive(go);
 }
 
 Scene& World::activeScene() { return *active_; }
@@ -396,15 +411,19 @@ void World::EndOfFrame() {
             DestroyComponentNow(*c);
     }
 
-    // Scene loads: reach 0.9 the frame they are requested, activate once allowed.
-    for (size_t i = 0; i < loads_.size(); ++i) {
+    // Scene loads: reach 0.9 the frame they are requested, activate once allowed. A load requested while
+    // a scene activates (from its builder or Awake) waits for the next frame, so the scene it replaces
+    // gets its Start and a frame.
+    const size_t requested = loads_.size();
+    for (size_t i = 0; i < requested; ++i) {
         AsyncOperation& op = *loads_[i];
         if (op.isDone) continue;
         op.progress = 0.9f;
-        if (op.allowSceneActivation && i + 1 == loads_.size()) ActivateScene(op);
+        if (op.allowSceneActivation && i + 1 == requested) ActivateScene(op);
     }
-    // Keep only the newest operation once it is done (callers may still read it).
-    if (loads_.size() > 1) loads_.erase(loads_.begin(), loads_.end() - 1);
+    // Keep only the newest of those operations once it is done (callers may still read it), and every
+    // newer one.
+    if (requested > 1) loads_.erase(loads_.begin(), loads_.begin() + static_cast<std::ptrdiff_t>(requested - 1));
     CompactRegistry();
 }
 
