@@ -391,24 +391,28 @@ void World::CompactRegistry() {
 }
 
 void World::EndOfFrame() {
-    // Deferred destroys whose time has come, in request order.
-    std::vector<Ref<Object>> due;
-    for (auto it = destroys_.begin(); it != destroys_.end();) {
-        if (!it->target) {
-            it = destroys_.erase(it);
-        } else if (Time::time >= it->time) {
-            due.push_back(it->target);
-            it = destroys_.erase(it);
-        } else {
-            ++it;
+    // Deferred destroys whose time has come, in request order. An OnDestroy may destroy more: those go
+    // in this same end of frame (a few rounds at most; a chain longer than that waits a frame).
+    for (int round = 0; round < 8; ++round) {
+        std::vector<Ref<Object>> due;
+        for (auto it = destroys_.begin(); it != destroys_.end();) {
+            if (!it->target) {
+                it = destroys_.erase(it);
+            } else if (Time::time >= it->time) {
+                due.push_back(it->target);
+                it = destroys_.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
-    for (auto& r : due) {
-        if (!r) continue;  // died with an earlier parent
-        if (auto* go = dynamic_cast<GameObject*>(r.get()))
-            DestroyObjectNow(*go);
-        else if (auto* c = dynamic_cast<Component*>(r.get()))
-            DestroyComponentNow(*c);
+        if (due.empty()) break;
+        for (auto& r : due) {
+            if (!r) continue;  // died with an earlier parent
+            if (auto* go = dynamic_cast<GameObject*>(r.get()))
+                DestroyObjectNow(*go);
+            else if (auto* c = dynamic_cast<Component*>(r.get()))
+                DestroyComponentNow(*c);
+        }
     }
 
     // Scene loads: reach 0.9 the frame they are requested, activate once allowed. A load requested while

@@ -140,7 +140,7 @@ TEST_F(Destruction, OnDestroyMayDestroyOthersAndCreateObjects) {
         AddProbe("late");
     };
     Destroy(a.gameObject());
-    Step(2);
+    Step();  // destroyed from OnDestroy: still within the same end of frame
     EXPECT_FALSE(bref);
     EXPECT_NE(GameObject::Find("late"), nullptr);
 }
