@@ -43,7 +43,8 @@ void App::Step(float dt) {
     Time::inFrame = true;
 
     Input::BeginFrame();
-    for (auto& s : systems_) s->BeginFrame();
+    // Systems are walked by index: a callback run by one (a network reply) may add another on first use.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
     world_.RunPendingStarts();
 
     fixedAccumulator_ += Time::deltaTime;
@@ -57,7 +58,7 @@ void App::Step(float dt) {
         Time::deltaTime = step;
         Time::time = Time::fixedTime;
         world_.FixedUpdate();
-        for (auto& s : systems_) s->FixedStep(step);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(step);
         Time::inFixedTimeStep = false;
         Time::deltaTime = frameDelta;
         Time::time = frameTime;
@@ -68,13 +69,13 @@ void App::Step(float dt) {
 
     world_.RunPendingStarts();
     world_.Update();
-    for (auto& s : systems_) s->Update();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update();
     world_.RunRoutines();
     world_.LateUpdate();
-    for (auto& s : systems_) s->LateUpdate();
-    for (auto& s : systems_) s->Render();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
     world_.EndOfFrame();
-    for (auto& s : systems_) s->EndFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
     ++Time::frameCount;
     Time::inFrame = false;
 }
@@ -102,7 +103,7 @@ void App::Shutdown() {
     shutDown_ = true;
     world_.BroadcastApplicationQuit();
     PlayerPrefs::Save();
-    for (auto& s : systems_) s->Shutdown();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Shutdown();
 }
 
 void App::SetPaused(bool paused) {
