@@ -247,7 +247,9 @@ void World::BroadcastApplicationPause(bool paused) {
 // Routines and delayed calls
 
 RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
-    if (!owner.isActiveAndEnabled() || owner.destroyPending_) {
+    // Awake comes right before OnEnable: a routine started there belongs to a component about to be enabled.
+    const bool inAwake = owner.awoken_ && owner.enabled_ && owner.gameObject().activeInHierarchy();
+    if (!(owner.isActiveAndEnabled() || inAwake) || owner.destroyPending_) {
         Debug::LogWarning("Coroutine couldn't be started because the component '" + owner.gameObject().name() +
                           "' is inactive or disabled");
         return {};

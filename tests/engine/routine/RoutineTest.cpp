@@ -222,6 +222,18 @@ TEST_F(Routines, RoutineThatStopsItsOwnOwnerMidBodyEndsSafely) {
         }
 }
 
+TEST_F(Routines, RoutineStartedInAwakeRunsLikeOneStartedLater) {
+    GameObject& go = CreateGameObject("waker");
+    app().world().BeginBuild();
+    Probe& p = go.AddComponent<Probe>(calls, "w");
+    p.onAwake = [&] { p.StartCoroutine(Mark(&out, "in awake", "next frame")); };
+    app().world().EndBuild();
+    EXPECT_EQ(out, (CallList{"in awake"}));
+    Step();
+    EXPECT_EQ(out, (CallList{"in awake", "next frame"}));
+    EXPECT_FALSE(logs.Contains("Coroutine couldn't be started"));
+}
+
 TEST_F(Routines, StartIsRefusedOnAnInactiveOwner) {
     Probe& p = owner();
     p.setEnabled(false);
@@ -229,6 +241,11 @@ TEST_F(Routines, StartIsRefusedOnAnInactiveOwner) {
     RoutineHandle h = p.StartCoroutine(Ticker(&ticks));
     EXPECT_FALSE(h);
     EXPECT_EQ(ticks, 0);
+    EXPECT_TRUE(logs.Contains("Coroutine couldn't be started"));
+    logs.Clear();
+    p.setEnabled(true);
+    p.gameObject().SetActive(false);
+    EXPECT_FALSE(p.StartCoroutine(Ticker(&ticks)));
     EXPECT_TRUE(logs.Contains("Coroutine couldn't be started"));
 }
 
