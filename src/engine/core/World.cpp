@@ -146,7 +146,7 @@ void World::OnComponentAttached(Component& c) {
 }
 
 void World::Wake(Component& c) {
-    if (c.destroyPending_) return;
+    if (c.destroyPending_ || c.gameObject().destroyPending_) return;
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -168,7 +168,7 @@ void World::Sleep(Component& c) {
 void World::SetComponentEnabled(Component& c, bool value) {
     if (c.enabled_ == value) return;
     c.enabled_ = value;
-    if (!c.gameObject().activeInHierarchy() || c.destroyPending_) return;
+    if (!c.gameObject().activeInHierarchy() || c.destroyPending_ || c.gameObject().destroyPending_) return;
     if (value) {
         if (buildDepth_ > 0 && !c.awoken_) return;  // woken at EndBuild
         Wake(c);
@@ -364,14 +364,16 @@ void World::DestroyObjectNow(GameObject& root) {
     for (GameObject* g : subtree) g->destroyPending_ = true;
     for (GameObject* g : subtree)
         for (size_t i = 0; i < g->components_.size(); ++i) Sleep(*g->components_[i]);
+    // Siblings stay reachable (GetComponent) from every OnDestroy of the object; the object's own flag
+    // keeps them from waking again meanwhile.
     for (GameObject* g : subtree)
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component& c = *g->components_[i];
-            c.destroyPending_ = true;
             if (c.awoken_) c.OnDestroy();
         }
     for (GameObject* g : subtree) {
         for (auto& c : g->components_) {
+            c->destroyPending_ = true;
             Unregister(*c);
             c->MarkDead();
         }

@@ -131,6 +131,27 @@ TEST_F(Destruction, TransformCannotBeDestroyedAlone) {
     EXPECT_EQ(&go.transform().gameObject(), &go);
 }
 
+TEST_F(Destruction, SiblingsStayReachableFromOnDestroyAndNothingWakesAgain) {
+    Probe& first = AddProbe("first");
+    Probe& second = first.gameObject().AddComponent<Probe>(calls, "second");
+    int found = 0;
+    auto findSiblings = [&] { found += static_cast<int>(first.gameObject().GetComponents<Probe>().size()); };
+    first.onDestroy = findSiblings;
+    second.onDestroy = findSiblings;
+    // Re-enabling a sibling while the object goes away changes nothing.
+    first.onDisable = [&] {
+        second.setEnabled(false);
+        second.setEnabled(true);
+    };
+    Step();
+    calls.clear();
+    Destroy(first.gameObject());
+    Step();
+    EXPECT_EQ(found, 4);
+    EXPECT_EQ(Only(calls, "first.On"), (CallList{"first.OnDisable", "first.OnDestroy"}));
+    EXPECT_EQ(Only(calls, "second.On"), (CallList{"second.OnDisable", "second.OnDestroy"}));
+}
+
 TEST_F(Destruction, OnDestroyMayDestroyOthersAndCreateObjects) {
     Probe& a = AddProbe("a");
     Probe& b = AddProbe("b");
