@@ -12,13 +12,13 @@ using namespace engine;
 namespace {
 
 class Spinner final : public Component {
-public:
+  public:
     void Update() override { angle += 1; }
     float angle = 0;
 };
 
 class Listener final : public Component {
-public:
+  public:
     void OnHit(int damage) { total += damage; }
     long total = 0;
 };

@@ -13,7 +13,7 @@ namespace testing_support {
 using CallList = std::vector<std::string>;
 
 class Probe : public engine::Component {
-public:
+  public:
     // Records into calls (which must outlive the probe's callbacks) under label.
     Probe(CallList& calls, std::string label) : calls_(&calls), label_(std::move(label)) {}
 
@@ -35,7 +35,7 @@ public:
 
     const std::string& label() const { return label_; }
 
-private:
+  private:
     void Record(const char* what, const std::function<void()>& hook);
     CallList* calls_;
     std::string label_;

@@ -17,7 +17,7 @@ using testing_support::Probe;
 namespace {
 
 class Destruction : public testing_support::EngineTest {
-protected:
+  protected:
     Probe& AddProbe(const std::string& label, Transform* parent = nullptr) {
         Probe& p = CreateGameObject(label, parent).AddComponent<Probe>(calls, label);
         return p;
@@ -40,8 +40,10 @@ TEST_F(Destruction, DestroyWaitsForTheEndOfTheFrameThenDisablesAllBeforeDestroyi
     EXPECT_TRUE(aliveInLateUpdate);
     EXPECT_EQ(Only(calls, "r.On"), (CallList{"r.OnDisable", "r.OnDestroy"}));
     // Every component of the subtree is disabled before any is destroyed.
-    int lastDisable = std::max({IndexOf(calls, "r.OnDisable"), IndexOf(calls, "r2.OnDisable"), IndexOf(calls, "c.OnDisable")});
-    int firstDestroy = std::min({IndexOf(calls, "r.OnDestroy"), IndexOf(calls, "r2.OnDestroy"), IndexOf(calls, "c.OnDestroy")});
+    int lastDisable = std::max(
+        {IndexOf(calls, "r.OnDisable"), IndexOf(calls, "r2.OnDisable"), IndexOf(calls, "c.OnDisable")});
+    int firstDestroy = std::min(
+        {IndexOf(calls, "r.OnDestroy"), IndexOf(calls, "r2.OnDestroy"), IndexOf(calls, "c.OnDestroy")});
     EXPECT_GT(firstDestroy, IndexOf(calls, "r2.LateUpdate"));
     EXPECT_LT(lastDisable, firstDestroy);
     EXPECT_FALSE(rootRef);
@@ -80,8 +82,8 @@ TEST_F(Destruction, ComponentDestroyingOthersAndItselfInUpdateIsSafe) {
     EXPECT_EQ(afterObject->GetComponent<Probe>(), afterRef.get());
     calls.clear();
     Step();
-    EXPECT_EQ(calls, (CallList{"a.FixedUpdate", "a.FixedUpdate", "a.FixedUpdate", "a.FixedUpdate", "a.FixedUpdate",
-                               "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(calls, (CallList{"a.FixedUpdate", "a.FixedUpdate", "a.FixedUpdate", "a.FixedUpdate",
+                               "a.FixedUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(Destruction, ObjectsCreatedInUpdateStartNextFrame) {

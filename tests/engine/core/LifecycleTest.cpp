@@ -17,7 +17,7 @@ using testing_support::Probe;
 namespace {
 
 class Lifecycle : public testing_support::EngineTest {
-protected:
+  protected:
     Probe& AddProbe(const std::string& label, Transform* parent = nullptr) {
         return CreateGameObject(label, parent).AddComponent<Probe>(calls, label);
     }
@@ -30,8 +30,8 @@ TEST_F(Lifecycle, AddComponentRunsAwakeAndOnEnableAtOnceThenStartBeforeFirstUpda
     p.recordFrames = true;
     Time::fixedDeltaTime = 0.125f;  // one fixed step per frame keeps the list short
     Step(2);
-    EXPECT_EQ(calls, (CallList{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate",
-                               "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(calls, (CallList{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
+                               "a.LateUpdate", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, DisabledComponentAwakesButStartsOnlyOnceEnabled) {

@@ -60,8 +60,8 @@ TEST(Random, SameSeedGivesTheSameSequence) {
 }
 
 TEST(DateTime, FormatAndParseRoundTrip) {
-    const char* texts[] = {"2026-01-01 00:00:00", "2024-02-29 23:59:59", "1999-12-31 12:30:05", "0001-01-01 00:00:00",
-                           "2100-03-01 08:07:06"};
+    const char* texts[] = {"2026-01-01 00:00:00", "2024-02-29 23:59:59", "1999-12-31 12:30:05",
+                           "0001-01-01 00:00:00", "2100-03-01 08:07:06"};
     for (const char* t : texts) {
         SCOPED_TRACE(t);
         auto d = DateTime::Parse(t);

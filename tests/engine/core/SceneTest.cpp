@@ -17,7 +17,7 @@ using testing_support::Probe;
 namespace {
 
 class Scenes : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         for (const char* name : {"Old", "New"}) {
@@ -53,8 +53,8 @@ TEST_F(Scenes, ActivationDestroysOldObjectsBeforeTheNewOnesWake) {
     SceneManager::LoadScene("New");
     Step();
     EXPECT_EQ(calls, (CallList{"Old.FixedUpdate", "Old.FixedUpdate", "Old.FixedUpdate", "Old.FixedUpdate",
-                               "Old.FixedUpdate", "Old.FixedUpdate", "Old.Update", "Old.LateUpdate", "Old.OnDisable",
-                               "Old.OnDestroy", "New.Awake", "New.OnEnable"}));
+                               "Old.FixedUpdate", "Old.FixedUpdate", "Old.Update", "Old.LateUpdate",
+                               "Old.OnDisable", "Old.OnDestroy", "New.Awake", "New.OnEnable"}));
     EXPECT_EQ(GameObject::Find("OldObject"), nullptr);
     calls.clear();
     Step();
@@ -145,7 +145,9 @@ TEST_F(Scenes, InstantiateNamesTheCopyAndWakesItOnceBuilt) {
     Prefab prefab{"Bubble", [&](GameObject& go) {
                       const size_t before = calls.size();
                       Probe& first = go.AddComponent<Probe>(calls, "first");
-                      first.onAwake = [&] { sawSibling = first.gameObject().GetComponents<Probe>().size() == 2; };
+                      first.onAwake = [&] {
+                          sawSibling = first.gameObject().GetComponents<Probe>().size() == 2;
+                      };
                       go.AddComponent<Probe>(calls, "second");
                       EXPECT_EQ(calls.size(), before);  // nothing wakes while the prefab is built
                   }};
@@ -175,8 +177,8 @@ TEST_F(Scenes, InstantiateFromAwakeDoesNotEnableTheCallerEarly) {
                      go.AddComponent<Probe>(calls, "sibling");
                  }};
     Instantiate(outer);
-    EXPECT_EQ(calls, (CallList{"outer.Awake", "inner.Awake", "inner.OnEnable", "outer.AwakeEnd", "outer.OnEnable",
-                               "sibling.Awake", "sibling.OnEnable"}));
+    EXPECT_EQ(calls, (CallList{"outer.Awake", "inner.Awake", "inner.OnEnable", "outer.AwakeEnd",
+                               "outer.OnEnable", "sibling.Awake", "sibling.OnEnable"}));
 }
 
 TEST_F(Scenes, InstantiateUnderAnInactiveParentWakesOnActivation) {

@@ -26,13 +26,13 @@ TEST_F(Hierarchy, ReparentingKeepsWorldPlacementWhenAsked) {
     GameObject& board = CreateGameObject("board");
     board.transform().setLocalPosition({2, 4, 0});
     board.transform().setLocalScale({2, 2, 1});
-    GameObject& piece = CreateGameObject("piece");
-    piece.transform().setPosition({6, 8, 0});
-    piece.transform().SetParent(&board.transform());
-    EXPECT_EQ(piece.transform().position(), (Vector3{6, 8, 0}));
-    EXPECT_EQ(piece.transform().localPosition(), (Vector3{2, 2, 0}));
-    piece.transform().SetParent(nullptr, false);
-    EXPECT_EQ(piece.transform().position(), (Vector3{2, 2, 0}));
+    GameObject& ball = CreateGameObject("ball");
+    ball.transform().setPosition({6, 8, 0});
+    ball.transform().SetParent(&board.transform());
+    EXPECT_EQ(ball.transform().position(), (Vector3{6, 8, 0}));
+    EXPECT_EQ(ball.transform().localPosition(), (Vector3{2, 2, 0}));
+    ball.transform().SetParent(nullptr, false);
+    EXPECT_EQ(ball.transform().position(), (Vector3{2, 2, 0}));
 }
 
 }  // namespace

@@ -11,14 +11,14 @@ using namespace engine;
 namespace {
 
 class Listener final : public Component {
-public:
+  public:
     void OnScore(int points) { got.push_back(points); }
     void OnOther(int points) { got.push_back(-points); }
     std::vector<int> got;
 };
 
 class Events : public testing_support::EngineTest {
-protected:
+  protected:
     Listener& NewListener(const std::string& name = "listener") {
         return CreateGameObject(name).AddComponent<Listener>();
     }

@@ -63,10 +63,18 @@ Routine AwaitHandle(RoutineHandle h, CallList* out) {
 Routine DisableOwnerThenGoOn(Component* owner, CallList* out, int mode, bool firstSuspendFirst) {
     if (firstSuspendFirst) co_await NextFrame{};
     switch (mode) {
-        case 0: owner->setEnabled(false); break;
-        case 1: owner->gameObject().SetActive(false); break;
-        case 2: Destroy(owner->gameObject()); break;
-        default: owner->StopAllCoroutines(); break;
+        case 0:
+            owner->setEnabled(false);
+            break;
+        case 1:
+            owner->gameObject().SetActive(false);
+            break;
+        case 2:
+            Destroy(owner->gameObject());
+            break;
+        default:
+            owner->StopAllCoroutines();
+            break;
     }
     out->push_back("after-stop");
     std::string local(100, 'x');  // a local destroyed with the frame
@@ -80,7 +88,7 @@ Routine Throws() {
 }
 
 class Routines : public testing_support::EngineTest {
-protected:
+  protected:
     Probe& owner() {
         if (!owner_) owner_ = &CreateGameObject("owner").AddComponent<Probe>(calls, "o");
         return *owner_;
@@ -129,9 +137,11 @@ TEST_F(Routines, EachWaitResumesOnItsFrame) {
         {"scaled 0.25 s", [](int* f) { return WaitThenSet(WaitForSeconds{0.25f}, f); }, 1, 1},
         {"scaled at half speed", [](int* f) { return WaitThenSet(WaitForSeconds{0.25f}, f); }, 0.5f, 3},
         {"scaled while paused", [](int* f) { return WaitThenSet(WaitForSeconds{0.25f}, f); }, 0, -1},
-        {"real 0.25 s while paused", [](int* f) { return WaitThenSet(WaitForSecondsRealtime{0.25f}, f); }, 0, 1},
+        {"real 0.25 s while paused", [](int* f) { return WaitThenSet(WaitForSecondsRealtime{0.25f}, f); }, 0,
+         1},
         {"until a flag", [](int* f) { return WaitThenSet(WaitUntil{[] { return flag; }}, f); }, 1, 5},
-        {"while a flag is clear", [](int* f) { return WaitThenSet(WaitWhile{[] { return !flag; }}, f); }, 1, 5},
+        {"while a flag is clear", [](int* f) { return WaitThenSet(WaitWhile{[] { return !flag; }}, f); }, 1,
+         5},
     };
     for (const WaitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,8 +164,8 @@ TEST_F(Routines, NestedRoutineRunsInsideItsParent) {
     EXPECT_EQ(out, (CallList{"parent.begin", "child.begin"}));
     Step(3);
     // The parent goes on in the frame its child ends; a child that never waits costs no frame.
-    EXPECT_EQ(out, (CallList{"parent.begin", "child.begin", "child.middle", "child.end", "parent.after-child@1",
-                             "instant-child", "parent.end@1"}));
+    EXPECT_EQ(out, (CallList{"parent.begin", "child.begin", "child.middle", "child.end",
+                             "parent.after-child@1", "instant-child", "parent.end@1"}));
 }
 
 TEST_F(Routines, WaitForRoutineResumesOnceTheOtherEnds) {
@@ -185,11 +195,21 @@ TEST_F(Routines, RoutineEndsWithItsOwner) {
         Step(2);
         EXPECT_EQ(ticks, 3);
         switch (way) {
-            case 0: p.setEnabled(false); break;
-            case 1: p.gameObject().SetActive(false); break;
-            case 2: Destroy(p.gameObject()); break;
-            case 3: p.StopCoroutine(h); break;
-            default: p.StopAllCoroutines(); break;
+            case 0:
+                p.setEnabled(false);
+                break;
+            case 1:
+                p.gameObject().SetActive(false);
+                break;
+            case 2:
+                Destroy(p.gameObject());
+                break;
+            case 3:
+                p.StopCoroutine(h);
+                break;
+            default:
+                p.StopAllCoroutines();
+                break;
         }
         Step(3);
         EXPECT_EQ(ticks, way == 2 ? 4 : 3);  // a destroyed owner lives to the end of that frame

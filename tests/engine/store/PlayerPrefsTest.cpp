@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 class Prefs : public testing_support::EngineTest {
-protected:
+  protected:
     std::string PrefsPath() const { return dataDir() + "/prefs.json"; }
     // The values on disk (not the in-memory copy).
     nlohmann::json OnDisk() const {
@@ -28,10 +28,10 @@ protected:
 TEST_F(Prefs, ValuesKeepTheirTypeAndAMismatchReadsAsDefault) {
     PlayerPrefs::SetInt("level", 12);
     PlayerPrefs::SetFloat("volume", 0.75f);
-    PlayerPrefs::SetString("name", "Tuấn");
+    PlayerPrefs::SetString("name", "Người chơi");
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 12);
     EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.75f);
-    EXPECT_EQ(PlayerPrefs::GetString("name"), "Tuấn");
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Người chơi");
     EXPECT_EQ(PlayerPrefs::GetInt("volume", -1), -1);
     EXPECT_EQ(PlayerPrefs::GetFloat("level", -1), -1);
     EXPECT_EQ(PlayerPrefs::GetString("level", "none"), "none");
@@ -81,7 +81,8 @@ TEST_F(Prefs, SceneActivationFlushesToDisk) {
 }
 
 TEST_F(Prefs, UnreadableFileIsKeptAsBackupAndDefaultsApply) {
-    const std::string damaged[] = {"{\"coins\": {\"t\": \"i\", \"v\": 5", "[1, 2]", "{\"coins\": 5}", "\x01\x02 binary"};
+    const std::string damaged[] = {"{\"coins\": {\"t\": \"i\", \"v\": 5", "[1, 2]", "{\"coins\": 5}",
+                                   "\x01\x02 binary"};
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(bytes);
         app_.reset();

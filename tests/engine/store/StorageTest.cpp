@@ -1,4 +1,5 @@
-// Storage: atomic writes that survive a crash before the rename, backups of unreadable files, the data folder.
+// Storage: atomic writes that survive a crash before the rename, backups of unreadable files, the data
+// folder.
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST_F(StorageTest, KeepAsBackupMovesTheFileAsideReplacingAnOlderBackup) {
 
 // Restores an environment variable on scope exit.
 class EnvGuard {
-public:
+  public:
     explicit EnvGuard(const char* name) : name_(name) {
         if (const char* v = std::getenv(name)) old_ = v;
     }
@@ -65,7 +66,7 @@ public:
             unsetenv(name_);
     }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };

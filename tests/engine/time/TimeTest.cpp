@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class Clock : public testing_support::EngineTest {
-protected:
+  protected:
     testing_support::CallList calls;  // outlives the App, which probes record into until TearDown
 };
 
@@ -25,7 +25,8 @@ TEST_F(Clock, UpdateSeesScaledAndRealTime) {
     };
     std::vector<Seen> seen;
     p.onUpdate = [&] {
-        seen.push_back({Time::deltaTime, Time::unscaledDeltaTime, Time::time, Time::unscaledTime, Time::frameCount});
+        seen.push_back(
+            {Time::deltaTime, Time::unscaledDeltaTime, Time::time, Time::unscaledTime, Time::frameCount});
     };
     Step(1, 0.125f);
     Time::timeScale = 0.5f;
