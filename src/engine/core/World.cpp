@@ -429,9 +429,18 @@ void World::EndOfFrame() {
         op.progress = 0.9f;
         if (op.allowSceneActivation && i + 1 == requested) ActivateScene(op);
     }
-    // Keep only the newest of those operations once it is done (callers may still read it), and every
-    // newer one.
-    if (requested > 1) loads_.erase(loads_.begin(), loads_.begin() + static_cast<std::ptrdiff_t>(requested - 1));
+    // Callers hold operations by reference: free only those done, and never the newest done one. A load
+    // overtaken by a newer one never activates but stays readable.
+    if (requested > 1) {
+        size_t newestDone = loads_.size();
+        for (size_t i = loads_.size(); i-- > 0;)
+            if (loads_[i]->isDone) {
+                newestDone = i;
+                break;
+            }
+        for (size_t i = newestDone; i-- > 0;)
+            if (loads_[i]->isDone) loads_.erase(loads_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     CompactRegistry();
 }
 

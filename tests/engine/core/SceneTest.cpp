@@ -61,6 +61,31 @@ TEST_F(Scenes, ActivationDestroysOldObjectsBeforeTheNewOnesWake) {
     EXPECT_EQ(Only(calls, "New.").front(), "New.Start");
 }
 
+TEST_F(Scenes, NewestLoadWinsAndOvertakenOperationsStayReadable) {
+    SceneManager::Register("Third", [](Scene&) {});
+    AsyncOperation& overtaken = SceneManager::LoadSceneAsync("New");
+    overtaken.allowSceneActivation = false;
+    AsyncOperation& held = SceneManager::LoadSceneAsync("Third");
+    held.allowSceneActivation = false;
+    Step(2);
+    EXPECT_EQ(overtaken.progress, 0.9f);
+    EXPECT_EQ(held.progress, 0.9f);
+    overtaken.allowSceneActivation = true;  // no longer the newest: never activates
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Old");
+    EXPECT_FALSE(overtaken.isDone);
+    held.allowSceneActivation = true;
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Third");
+    EXPECT_TRUE(held.isDone);
+    AsyncOperation& next = SceneManager::LoadSceneAsync("New");
+    Step();
+    EXPECT_TRUE(next.isDone);
+    EXPECT_FALSE(overtaken.isDone);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "New");
+    EXPECT_EQ(CountOf(calls, "New.Awake"), 1);
+}
+
 TEST_F(Scenes, UnregisteredSceneLogsAndKeepsTheLoadedOne) {
     AsyncOperation& op = SceneManager::LoadSceneAsync("Nowhere");
     Step();
