@@ -25,6 +25,8 @@ App::App() {
 App::~App() {
     Shutdown();
     world_.DestroyAll();
+    // OnDestroy at quit may still write preferences.
+    PlayerPrefs::Save();
     systems_.clear();
     Application::isPlaying = false;
     if (g_app == this) g_app = nullptr;
@@ -38,6 +40,7 @@ void App::Step(float dt) {
     Time::deltaTime = dt * Time::timeScale;
     Time::unscaledTime += dt;
     Time::time += Time::deltaTime;
+    Time::inFrame = true;
 
     Input::BeginFrame();
     // Systems are walked by index: a callback run by one (a network reply) may add another on first use.
@@ -46,12 +49,19 @@ void App::Step(float dt) {
 
     fixedAccumulator_ += Time::deltaTime;
     const float step = Time::fixedDeltaTime;
+    const float frameDelta = Time::deltaTime, frameTime = Time::time;
     while (step > 0 && fixedAccumulator_ + 1e-6f >= step) {
+        // Inside a fixed step the clock is the fixed one, so physics code written with deltaTime moves
+        // by one step, not by the whole frame.
+        Time::fixedTime += step;
         Time::inFixedTimeStep = true;
+        Time::deltaTime = step;
+        Time::time = Time::fixedTime;
         world_.FixedUpdate();
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(step);
         Time::inFixedTimeStep = false;
-        Time::fixedTime += step;
+        Time::deltaTime = frameDelta;
+        Time::time = frameTime;
         fixedAccumulator_ -= step;
         world_.RunPendingStarts();
     }
@@ -67,6 +77,7 @@ void App::Step(float dt) {
     world_.EndOfFrame();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
     ++Time::frameCount;
+    Time::inFrame = false;
 }
 
 void App::Run(int maxFrames) {

@@ -42,7 +42,7 @@ public:
     virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}
 
     // Starts a routine owned by this component; runs it now up to its first suspension.
-    // Refused (returns none, logs) when the component is not active and enabled.
+    // Refused (returns none, logs) when the component is not active and enabled (Awake counts as enabled).
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();

@@ -31,7 +31,7 @@ void GameObject::SetActive(bool value) {
     World::Current()->RefreshActive(*this);
 }
 
-void GameObject::OnParentChanged() { World::Current()->RefreshActive(*this); }
+void GameObject::OnParentChanged() { World::Current()->OnParentChanged(*this); }
 
 GameObject* GameObject::Find(const std::string& name) {
     GameObject* found = nullptr;

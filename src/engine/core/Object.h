@@ -55,9 +55,10 @@ public:
     explicit operator bool() const { return ptr_ && life_ && life_->alive; }
     // The target, or nullptr once destroyed.
     T* get() const { return *this ? ptr_ : nullptr; }
+    // Asserts in debug builds; a release build gets nullptr (a clean crash, never a freed object).
     T* operator->() const {
         assert(*this && "Ref to a destroyed object");
-        return ptr_;
+        return get();
     }
     T& operator*() const { return *operator->(); }
     bool operator==(const Ref& o) const { return get() == o.get(); }

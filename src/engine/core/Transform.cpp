@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -43,7 +44,13 @@ Vector3 Transform::up() const { return Rotate({0, 1, 0}, eulerZ()); }
 Vector3 Transform::right() const { return Rotate({1, 0, 0}, eulerZ()); }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_ || parent == this) return;
+    if (parent == parent_) return;
+    // A loop in the hierarchy would make every world-space query recurse forever.
+    for (const Transform* t = parent; t; t = t->parent_)
+        if (t == this) {
+            Debug::LogError("Cannot parent '" + gameObject().name() + "' under itself or one of its children");
+            return;
+        }
     Vector3 world = position();
     float worldRot = eulerZ();
     Vector3 worldScale = lossyScale();

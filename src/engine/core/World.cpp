@@ -43,12 +43,14 @@ void World::BeginBuild() { ++buildDepth_; }
 void World::EndBuild() {
     if (--buildDepth_ > 0) return;
     buildDepth_ = 0;
-    // Waking may add components (and open nested builds); walk by index.
-    for (size_t i = 0; i < pendingWake_.size(); ++i) {
-        Component* c = pendingWake_[i].get();
+    // Take the list first: a component's Awake may build a prefab, whose own EndBuild must wake only its
+    // own components (not ours, which would get OnEnable before their Awake has returned).
+    std::vector<Ref<Component>> waking;
+    waking.swap(pendingWake_);
+    for (auto& ref : waking) {
+        Component* c = ref.get();
         if (c && !c->destroyPending_ && c->gameObject().activeInHierarchy()) Wake(*c);
     }
-    pendingWake_.clear();
 }
 
 GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
@@ -87,25 +89,38 @@ void World::DontDestroyOnLoad(GameObject& go) {
         Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects");
         return;
     }
-    if (go.scene_ == persistent_.get()) return;
-    Scene* from = go.scene_;
-    // Move the object and all its descendants, keeping creation order.
+    MoveToScene(go, *persistent_);
+}
+
+void World::MoveToScene(GameObject& root, Scene& to) {
+    // Move the object and all its descendants (which may still sit in other scenes), keeping creation order.
     std::vector<GameObject*> subtree;
     std::function<void(GameObject&)> collect = [&](GameObject& g) {
-        subtree.push_back(&g);
+        if (g.scene_ != &to) subtree.push_back(&g);
         for (Transform* t : g.transform().children()) collect(t->gameObject());
     };
-    collect(go);
-    auto& src = from->objects_;
-    for (auto it = src.begin(); it != src.end();) {
-        if (std::find(subtree.begin(), subtree.end(), it->get()) != subtree.end()) {
-            (*it)->scene_ = persistent_.get();
-            persistent_->objects_.push_back(std::move(*it));
-            it = src.erase(it);
-        } else {
-            ++it;
+    collect(root);
+    for (Scene* from : {active_.get(), persistent_.get()}) {
+        if (from == &to) continue;
+        auto& src = from->objects_;
+        for (auto it = src.begin(); it != src.end();) {
+            if (std::find(subtree.begin(), subtree.end(), it->get()) != subtree.end()) {
+                (*it)->scene_ = &to;
+                to.objects_.push_back(std::move(*it));
+                it = src.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
+}
+
+void World::OnParentChanged(GameObject& go) {
+    // A child lives in its parent's scene: otherwise unloading one scene would reach into the other
+    // through the hierarchy.
+    if (Transform* parent = go.transform().parent())
+        if (Scene* s = parent->gameObject().scene_; s && s != go.scene_) MoveToScene(go, *s);
+    RefreshActive(go);
 }
 
 Scene& World::activeScene() { return *active_; }
@@ -131,7 +146,7 @@ void World::OnComponentAttached(Component& c) {
 }
 
 void World::Wake(Component& c) {
-    if (c.destroyPending_) return;
+    if (c.destroyPending_ || c.gameObject().destroyPending_) return;
     if (!c.awoken_) {
         c.awoken_ = true;
         c.Awake();
@@ -153,7 +168,7 @@ void World::Sleep(Component& c) {
 void World::SetComponentEnabled(Component& c, bool value) {
     if (c.enabled_ == value) return;
     c.enabled_ = value;
-    if (!c.gameObject().activeInHierarchy() || c.destroyPending_) return;
+    if (!c.gameObject().activeInHierarchy() || c.destroyPending_ || c.gameObject().destroyPending_) return;
     if (value) {
         if (buildDepth_ > 0 && !c.awoken_) return;  // woken at EndBuild
         Wake(c);
@@ -232,7 +247,9 @@ void World::BroadcastApplicationPause(bool paused) {
 // Routines and delayed calls
 
 RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
-    if (!owner.isActiveAndEnabled() || owner.destroyPending_) {
+    // Awake comes right before OnEnable: a routine started there belongs to a component about to be enabled.
+    const bool inAwake = owner.awoken_ && owner.enabled_ && owner.gameObject().activeInHierarchy();
+    if (!(owner.isActiveAndEnabled() || inAwake) || owner.destroyPending_) {
         Debug::LogWarning("Coroutine couldn't be started because the component '" + owner.gameObject().name() +
                           "' is inactive or disabled");
         return {};
@@ -347,14 +364,16 @@ void World::DestroyObjectNow(GameObject& root) {
     for (GameObject* g : subtree) g->destroyPending_ = true;
     for (GameObject* g : subtree)
         for (size_t i = 0; i < g->components_.size(); ++i) Sleep(*g->components_[i]);
+    // Siblings stay reachable (GetComponent) from every OnDestroy of the object; the object's own flag
+    // keeps them from waking again meanwhile.
     for (GameObject* g : subtree)
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component& c = *g->components_[i];
-            c.destroyPending_ = true;
             if (c.awoken_) c.OnDestroy();
         }
     for (GameObject* g : subtree) {
         for (auto& c : g->components_) {
+            c->destroyPending_ = true;
             Unregister(*c);
             c->MarkDead();
         }
@@ -376,35 +395,52 @@ void World::CompactRegistry() {
 }
 
 void World::EndOfFrame() {
-    // Deferred destroys whose time has come, in request order.
-    std::vector<Ref<Object>> due;
-    for (auto it = destroys_.begin(); it != destroys_.end();) {
-        if (!it->target) {
-            it = destroys_.erase(it);
-        } else if (Time::time >= it->time) {
-            due.push_back(it->target);
-            it = destroys_.erase(it);
-        } else {
-            ++it;
+    // Deferred destroys whose time has come, in request order. An OnDestroy may destroy more: those go
+    // in this same end of frame (a few rounds at most; a chain longer than that waits a frame).
+    for (int round = 0; round < 8; ++round) {
+        std::vector<Ref<Object>> due;
+        for (auto it = destroys_.begin(); it != destroys_.end();) {
+            if (!it->target) {
+                it = destroys_.erase(it);
+            } else if (Time::time >= it->time) {
+                due.push_back(it->target);
+                it = destroys_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (due.empty()) break;
+        for (auto& r : due) {
+            if (!r) continue;  // died with an earlier parent
+            if (auto* go = dynamic_cast<GameObject*>(r.get()))
+                DestroyObjectNow(*go);
+            else if (auto* c = dynamic_cast<Component*>(r.get()))
+                DestroyComponentNow(*c);
         }
     }
-    for (auto& r : due) {
-        if (!r) continue;  // died with an earlier parent
-        if (auto* go = dynamic_cast<GameObject*>(r.get()))
-            DestroyObjectNow(*go);
-        else if (auto* c = dynamic_cast<Component*>(r.get()))
-            DestroyComponentNow(*c);
-    }
 
-    // Scene loads: reach 0.9 the frame they are requested, activate once allowed.
-    for (size_t i = 0; i < loads_.size(); ++i) {
+    // Scene loads: reach 0.9 the frame they are requested, activate once allowed. A load requested while
+    // a scene activates (from its builder or Awake) waits for the next frame, so the scene it replaces
+    // gets its Start and a frame.
+    const size_t requested = loads_.size();
+    for (size_t i = 0; i < requested; ++i) {
         AsyncOperation& op = *loads_[i];
         if (op.isDone) continue;
         op.progress = 0.9f;
-        if (op.allowSceneActivation && i + 1 == loads_.size()) ActivateScene(op);
+        if (op.allowSceneActivation && i + 1 == requested) ActivateScene(op);
     }
-    // Keep only the newest operation once it is done (callers may still read it).
-    if (loads_.size() > 1) loads_.erase(loads_.begin(), loads_.end() - 1);
+    // Callers hold operations by reference: free only those done, and never the newest done one. A load
+    // overtaken by a newer one never activates but stays readable.
+    if (requested > 1) {
+        size_t newestDone = loads_.size();
+        for (size_t i = loads_.size(); i-- > 0;)
+            if (loads_[i]->isDone) {
+                newestDone = i;
+                break;
+            }
+        for (size_t i = newestDone; i-- > 0;)
+            if (loads_[i]->isDone) loads_.erase(loads_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     CompactRegistry();
 }
 

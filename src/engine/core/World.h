@@ -96,6 +96,8 @@ public:
     // Used by GameObject/Component --------------------------------------------
     void OnComponentAttached(Component& c);
     void RefreshActive(GameObject& go);
+    // After a reparent: moves go (with its children) into its new parent's scene, then refreshes activity.
+    void OnParentChanged(GameObject& go);
     void SetComponentEnabled(Component& c, bool value);
     size_t componentCount() const { return registry_.size(); }
 
@@ -124,6 +126,7 @@ private:
     void DestroyComponentNow(Component& c);
     void Unregister(Component& c);
     void ActivateScene(AsyncOperation& op);
+    void MoveToScene(GameObject& root, Scene& to);
     void CompactRegistry();
     Scene* SceneOf(GameObject& go);
 

@@ -6,6 +6,11 @@
 #include "engine/time/Time.h"
 
 namespace engine {
+namespace {
+// The frame a wait begins in. Between frames (test code, start-up) that is the frame already ended,
+// so the very next frame counts as "next".
+int SuspendFrame() { return Time::inFrame ? Time::frameCount : Time::frameCount - 1; }
+}  // namespace
 
 void Routine::promise_type::unhandled_exception() {
     // A throwing routine ends; the game goes on.
@@ -20,37 +25,37 @@ void Routine::promise_type::unhandled_exception() {
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
     wait = WaitKind::NextFrame;
-    suspendFrame = Time::frameCount;
+    suspendFrame = SuspendFrame();
     return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
     wait = WaitKind::Scaled;
     target = Time::time + w.seconds;
-    suspendFrame = Time::frameCount;
+    suspendFrame = SuspendFrame();
     return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
     wait = WaitKind::Realtime;
     target = Time::unscaledTime + w.seconds;
-    suspendFrame = Time::frameCount;
+    suspendFrame = SuspendFrame();
     return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
     wait = WaitKind::Until;
     predicate = std::move(w.predicate);
-    suspendFrame = Time::frameCount;
+    suspendFrame = SuspendFrame();
     return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitWhile w) {
     wait = WaitKind::While;
     predicate = std::move(w.predicate);
-    suspendFrame = Time::frameCount;
+    suspendFrame = SuspendFrame();
     return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitForRoutine w) {
     wait = WaitKind::Started;
     awaited = w.handle;
-    suspendFrame = Time::frameCount;
+    suspendFrame = SuspendFrame();
     return {};
 }
 

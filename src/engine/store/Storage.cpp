@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/core/Debug.h"
@@ -64,6 +65,12 @@ bool Storage::WriteFileAtomic(const std::string& path, const std::string& bytes)
         Debug::LogError("Cannot write " + path + ": " + ec.message());
         std::remove(tmp.c_str());
         return false;
+    }
+    // The rename itself reaches the disk only with its folder.
+    std::string dir = fs::path(path).parent_path().string();
+    if (int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
     return true;
 }

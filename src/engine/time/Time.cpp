@@ -12,6 +12,7 @@ float Time::unscaledTime = 0;
 float Time::fixedTime = 0;
 int Time::frameCount = 0;
 bool Time::inFixedTimeStep = false;
+bool Time::inFrame = false;
 
 int Application::targetFrameRate = -1;
 bool Application::isPlaying = false;
@@ -24,6 +25,7 @@ void Time::Reset() {
     time = unscaledTime = fixedTime = 0;
     frameCount = 0;
     inFixedTimeStep = false;
+    inFrame = false;
     Application::targetFrameRate = -1;
 }
 

@@ -15,6 +15,7 @@ struct Time {
     static float fixedTime;          // scaled seconds of physics steps run
     static int frameCount;           // frames completed before this one
     static bool inFixedTimeStep;     // true while FixedUpdate runs
+    static bool inFrame;             // true while the App runs a frame (false between frames)
 
     // Puts every field back to its start value (new App, new test).
     static void Reset();
