@@ -75,6 +75,7 @@ private:
     bool notifiedEnabled_ = false;
     bool started_ = false;
     bool destroyPending_ = false;
+    bool destroyRequested_ = false;  // Destroy() called without delay: no more OnEnable, Start or Update
     size_t registryIndex_ = 0;
 };
 

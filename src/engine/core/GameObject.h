@@ -77,7 +77,8 @@ public:
     void setLayer(int l) { layer_ = l; }
     Scene* scene() const { return scene_; }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    bool destroyPending() const { return destroyPending_; }
+    // True once Destroy() was called on it (or an ancestor) without delay, until it is gone.
+    bool destroyPending() const { return destroyPending_ || destroyRequested_; }
 
     // First active object of that name in the loaded scenes, or nullptr.
     static GameObject* Find(const std::string& name);
@@ -106,6 +107,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
+    bool destroyRequested_ = false;
 };
 
 template <class T>

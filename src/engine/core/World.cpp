@@ -81,6 +81,20 @@ void World::Destroy(Object& target, float delaySeconds) {
             return;
         }
     }
+    if (delaySeconds <= 0) {
+        // From now on the target gets no OnEnable or Start (so a duplicate that removes itself while waking
+        // never runs) and lookups skip it; it keeps its updates and stays readable until the end of frame.
+        if (auto* go = dynamic_cast<GameObject*>(&target)) {
+            std::function<void(GameObject&)> mark = [&](GameObject& g) {
+                g.destroyRequested_ = true;
+                for (auto& c : g.components_) c->destroyRequested_ = true;
+                for (Transform* t : g.transform().children()) mark(t->gameObject());
+            };
+            mark(*go);
+        } else if (auto* c = dynamic_cast<Component*>(&target)) {
+            c->destroyRequested_ = true;
+        }
+    }
     destroys_.push_back({Ref<Object>(&target), Time::time + std::max(0.f, delaySeconds)});
 }
 
@@ -151,7 +165,8 @@ void World::Wake(Component& c) {
         c.awoken_ = true;
         c.Awake();
     }
-    if (c.enabled_ && !c.notifiedEnabled_ && !c.destroyPending_ && c.gameObject().activeInHierarchy()) {
+    if (c.enabled_ && !c.notifiedEnabled_ && !c.destroyPending_ && !c.destroyRequested_ &&
+        c.gameObject().activeInHierarchy()) {
         c.notifiedEnabled_ = true;
         if (!c.started_) pendingStart_.emplace_back(&c);
         c.OnEnable();
@@ -205,7 +220,7 @@ void World::RunPendingStarts() {
     // Start may add components that need a Start too; walk by index until none is left.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i].get();
-        if (!c || c->started_ || c->destroyPending_ || !c->notifiedEnabled_) continue;
+        if (!c || c->started_ || c->destroyPending_ || c->destroyRequested_ || !c->notifiedEnabled_) continue;
         c->started_ = true;
         c->Start();
     }

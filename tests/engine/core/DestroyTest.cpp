@@ -169,3 +169,16 @@ TEST_F(Destruction, OnDestroyMayDestroyOthersAndCreateObjects) {
 }
 
 }  // namespace
+
+TEST_F(Destruction, ObjectDestroyedWhileWakingNeverEnablesOrStartsAndIsNotFound) {
+    World::Current()->BeginBuild();
+    GameObject& go = CreateGameObject("dup");
+    Probe& p = go.AddComponent<Probe>(calls, "d");
+    p.onAwake = [&] { Destroy(go); };
+    World::Current()->EndBuild();
+    Ref<Probe> ref(p);
+    EXPECT_EQ(FindObjectOfType<Probe>(), nullptr);
+    Step();
+    EXPECT_EQ(Only(calls, "d."), (CallList{"d.Awake", "d.OnDestroy"}));
+    EXPECT_FALSE(ref);
+}
