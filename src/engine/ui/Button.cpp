@@ -1,0 +1,53 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+void Selectable::Awake() {
+    EnsureUiSystems();
+    if (!target_) target_ = GetComponent<Graphic>();
+    ApplyTint();
+}
+
+void Selectable::OnDisable() {
+    pressed_ = false;
+    ApplyTint();
+}
+
+void Selectable::setInteractable(bool value) {
+    interactable_ = value;
+    if (!value) pressed_ = false;
+    ApplyTint();
+}
+
+void Selectable::setTargetGraphic(Graphic* g) {
+    if (target_) target_->setTint(Color::white());
+    target_ = g;
+    ApplyTint();
+}
+
+void Selectable::SetPressed(bool value) {
+    pressed_ = value;
+    ApplyTint();
+}
+
+void Selectable::ApplyTint() {
+    if (!target_) return;
+    Color c = !interactable_ ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor;
+    target_->setTint(c);
+}
+
+void Button::OnPointerDown(PointerEventData&) {
+    if (IsInteractable()) SetPressed(true);
+}
+
+void Button::OnPointerUp(PointerEventData&) { SetPressed(false); }
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace engine
