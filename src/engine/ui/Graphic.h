@@ -4,13 +4,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 class Canvas;
 class RenderBackend;
-class RectTransform;
-struct RectFrame;
 
 class Graphic : public Component {
 public:
