@@ -9,12 +9,12 @@ namespace hexfall::app {
 
 struct LaunchOptions {
     bool headless = false;
-    int frames = -1;                 // -1: run until the window closes
-    std::string scene;               // empty: "LoadingScene"
-    std::optional<int> level;        // --level N
+    int frames = -1;           // -1: run until the window closes
+    std::string scene;         // empty: "LoadingScene"
+    std::optional<int> level;  // --level N
     std::string dataDir;
     std::optional<unsigned> seed;
-    std::string screenshot;          // written when the run ends
+    std::string screenshot;  // written when the run ends
 };
 
 // The options of this run (defaults until main has parsed the command line).

@@ -112,8 +112,10 @@ int main(int argc, char** argv) {
     hexfall::scenes::RegisterAll();
     StartFirstScene(app, options);
 
-    if (!windowed && options.frames >= 0) app.RunFixed(options.frames, 1.f / 60.f);
-    else app.Run(options.frames);
+    if (!windowed && options.frames >= 0)
+        app.RunFixed(options.frames, 1.f / 60.f);
+    else
+        app.Run(options.frames);
 
     if (!options.screenshot.empty()) engine::RenderSystem::Get().SaveScreenshot(options.screenshot);
     app.Shutdown();

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Camera::Awake() { RenderSystem::Get(); }
+void Camera::Awake() {
+    RenderSystem::Get();
+}
 
 float Camera::aspect() const {
     if (aspect_ > 0) return aspect_;
@@ -14,8 +16,12 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.f;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     Vector3 c = transform().position();

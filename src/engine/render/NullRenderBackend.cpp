@@ -44,7 +44,8 @@ void NullRenderBackend::FillRect(const Rect& rect, Color color) {
 void NullRenderBackend::DrawLine(Vector2 from, Vector2 to, Color color, float width) {
     DrawCall c;
     c.kind = DrawKind::Line;
-    c.rect = {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+    c.rect = {std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
+              std::abs(to.y - from.y)};
     c.color = color;
     c.pixelSize = static_cast<int>(width);
     calls_.push_back(c);

@@ -29,13 +29,16 @@ struct DrawCall {
 };
 
 class NullRenderBackend final : public RenderBackend {
-public:
+  public:
     explicit NullRenderBackend(int width = 540, int height = 960) : width_(width), height_(height) {}
 
     int width() const override { return width_; }
     int height() const override { return height_; }
     // Simulates a resized window.
-    void SetSize(int width, int height) { width_ = width; height_ = height; }
+    void SetSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
 
     void BeginFrame(Color clearColor) override;
     void Present() override { ++presented_; }
@@ -58,7 +61,7 @@ public:
     // Every (path, width, height) a texture was prepared at.
     const std::set<std::tuple<std::string, int, int>>& textures() const { return textures_; }
 
-private:
+  private:
     int width_, height_;
     std::vector<DrawCall> calls_;
     Color clear_ = Color::black();

@@ -13,8 +13,8 @@ namespace engine {
 // about pivot (0..1 inside dest). source is the part of the texture shown, in 0..1 texture units with
 // the origin at the bottom-left, so a fill or a sliced piece is a smaller source with a smaller dest.
 struct SpriteDraw {
-    std::string texture;        // asset path of the image
-    int textureWidth = 0;       // pixel size the image is rasterised at (SVG) or has (PNG)
+    std::string texture;   // asset path of the image
+    int textureWidth = 0;  // pixel size the image is rasterised at (SVG) or has (PNG)
     int textureHeight = 0;
     Rect dest{};
     Rect source{0, 0, 1, 1};
@@ -27,15 +27,15 @@ struct SpriteDraw {
 
 // One run of text of one style, drawn with its top-left corner at position.
 struct TextDraw {
-    std::string text;   // UTF-8, one line
-    Vector2 position{}; // top-left corner of the run's line box
-    int pixelSize = 0;  // font size in pixels
+    std::string text;    // UTF-8, one line
+    Vector2 position{};  // top-left corner of the run's line box
+    int pixelSize = 0;   // font size in pixels
     bool bold = false;
     Color color = Color::white();
 };
 
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
 
     // Size of the drawing surface in pixels; may change between frames (window resize).

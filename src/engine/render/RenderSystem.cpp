@@ -69,7 +69,8 @@ void RenderSystem::DrawWorld() {
     };
     std::vector<Item> items;
     for (WorldRenderer* r : FindObjectsOfType<WorldRenderer>())
-        if (r->isActiveAndEnabled()) items.push_back({r, SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder});
+        if (r->isActiveAndEnabled())
+            items.push_back({r, SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder});
     // Stable: equal keys keep creation order, so a later object of the same order draws on top.
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;

@@ -20,18 +20,22 @@ Table& T() {
 }  // namespace
 
 void SortingLayers::Set(std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     T().names = std::move(names);
     T().warned.clear();
 }
 
-const std::vector<std::string>& SortingLayers::Names() { return T().names; }
+const std::vector<std::string>& SortingLayers::Names() {
+    return T().names;
+}
 
 int SortingLayers::IndexOf(const std::string& name) {
     auto& names = T().names;
     auto it = std::find(names.begin(), names.end(), name);
     if (it != names.end()) return static_cast<int>(it - names.begin());
-    if (T().warned.insert(name).second) Debug::LogWarning("unknown sorting layer '" + name + "', drawn as Default");
+    if (T().warned.insert(name).second)
+        Debug::LogWarning("unknown sorting layer '" + name + "', drawn as Default");
     return static_cast<int>(std::find(names.begin(), names.end(), "Default") - names.begin());
 }
 

@@ -87,10 +87,11 @@ ImageSize ProbeImageSize(const std::string& fullPath) {
     return size;
 }
 
-std::shared_ptr<const Sprite> Sprite::Load(const std::string& path, int width, int height, float pixelsPerUnit,
-                                           Vector2 pivot) {
+std::shared_ptr<const Sprite> Sprite::Load(const std::string& path, int width, int height,
+                                           float pixelsPerUnit, Vector2 pivot) {
     std::string key = path + "|" + std::to_string(width) + "x" + std::to_string(height) + "|" +
-                      std::to_string(pixelsPerUnit) + "|" + std::to_string(pivot.x) + "," + std::to_string(pivot.y);
+                      std::to_string(pixelsPerUnit) + "|" + std::to_string(pivot.x) + "," +
+                      std::to_string(pivot.y);
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
 
     std::string full = FullPath(path);
@@ -103,18 +104,21 @@ std::shared_ptr<const Sprite> Sprite::Load(const std::string& path, int width, i
         width = own.width;
         height = own.height;
     } else if (width <= 0) {
-        width = std::max(1, static_cast<int>(std::lround(static_cast<double>(height) * own.width / own.height)));
+        width =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(height) * own.width / own.height)));
     } else if (height <= 0) {
-        height = std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * own.height / own.width)));
+        height =
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * own.height / own.width)));
     }
-    if (auto* rs = RenderSystem::Find(); rs && !rs->backend().LoadTexture(full, width, height)) return nullptr;
+    if (auto* rs = RenderSystem::Find(); rs && !rs->backend().LoadTexture(full, width, height))
+        return nullptr;
     auto sprite = Create(full, width, height, pixelsPerUnit, pivot);
     Cache()[key] = sprite;
     return sprite;
 }
 
-std::shared_ptr<const Sprite> Sprite::Create(std::string texturePath, int width, int height, float pixelsPerUnit,
-                                             Vector2 pivot, SpriteBorder border) {
+std::shared_ptr<const Sprite> Sprite::Create(std::string texturePath, int width, int height,
+                                             float pixelsPerUnit, Vector2 pivot, SpriteBorder border) {
     auto s = std::make_shared<Sprite>();
     s->texturePath = std::move(texturePath);
     s->width = width;
@@ -125,6 +129,8 @@ std::shared_ptr<const Sprite> Sprite::Create(std::string texturePath, int width,
     return s;
 }
 
-void Sprite::ClearCache() { Cache().clear(); }
+void Sprite::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace engine

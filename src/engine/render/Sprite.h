@@ -16,12 +16,12 @@ struct SpriteBorder {
 };
 
 struct Sprite {
-    std::string texturePath;         // full path of the SVG or PNG file
-    int width = 0;                   // pixel size the texture is drawn from
+    std::string texturePath;  // full path of the SVG or PNG file
+    int width = 0;            // pixel size the texture is drawn from
     int height = 0;
-    float pixelsPerUnit = 100;       // texture pixels per world unit
-    Vector2 pivot{0.5f, 0.5f};       // 0..1 inside the image, bottom-left origin
-    SpriteBorder border;             // for sliced UI images
+    float pixelsPerUnit = 100;  // texture pixels per world unit
+    Vector2 pivot{0.5f, 0.5f};  // 0..1 inside the image, bottom-left origin
+    SpriteBorder border;        // for sliced UI images
 
     // Size in world units at scale 1.
     Vector2 worldSize() const {

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-void WorldRenderer::Awake() { RenderSystem::Get(); }
+void WorldRenderer::Awake() {
+    RenderSystem::Get();
+}
 
 void SpriteRenderer::Draw(RenderBackend& backend, const Camera& cam) {
     if (!sprite_ || color.a <= 0) return;
@@ -26,7 +28,8 @@ void SpriteRenderer::Draw(RenderBackend& backend, const Camera& cam) {
     d.flipX = flipX != (scale.x < 0);
     d.flipY = flipY != (scale.y < 0);
     // A flip mirrors about the pivot, as the image turns around its own anchor point.
-    d.pivot = {d.flipX ? 1 - sprite_->pivot.x : sprite_->pivot.x, d.flipY ? 1 - sprite_->pivot.y : sprite_->pivot.y};
+    d.pivot = {d.flipX ? 1 - sprite_->pivot.x : sprite_->pivot.x,
+               d.flipY ? 1 - sprite_->pivot.y : sprite_->pivot.y};
     d.dest = {at.x - d.pivot.x * w, at.y - d.pivot.y * h, w, h};
     d.color = color;
     d.rotation = transform().eulerZ();

@@ -26,7 +26,7 @@ struct Bounds {
 };
 
 class WorldRenderer : public Component {
-public:
+  public:
     void Awake() override;
     // Draws this renderer through cam; called only while active and enabled.
     virtual void Draw(RenderBackend& backend, const Camera& cam) = 0;
@@ -34,7 +34,7 @@ public:
     virtual Bounds bounds() const = 0;
 
     std::string sortingLayerName = "Default";  // a name of the SortingLayers table
-    int sortingOrder = 0;                       // higher draws later (on top) inside the layer
+    int sortingOrder = 0;                      // higher draws later (on top) inside the layer
 };
 
 }  // namespace engine

@@ -15,7 +15,9 @@ const char* const kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.
 constexpr size_t kTextCacheLimit = 256;
 constexpr long kTextIdleFrames = 120;
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 
 bool EndsWith(const std::string& s, const std::string& tail) {
     if (s.size() < tail.size()) return false;
@@ -24,7 +26,8 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 }
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+SdlRenderBackend::SdlRenderBackend(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -76,13 +79,17 @@ SDL_Texture* SdlRenderBackend::Texture(const std::string& path, int w, int h) {
     }
     SDL_Texture* tex = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    else Debug::LogWarning("image '" + path + "' could not be loaded: " + SDL_GetError());
+    if (tex)
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    else
+        Debug::LogWarning("image '" + path + "' could not be loaded: " + SDL_GetError());
     textures_[key] = tex;  // a failure is remembered so it is reported once
     return tex;
 }
 
-bool SdlRenderBackend::LoadTexture(const std::string& path, int w, int h) { return Texture(path, w, h) != nullptr; }
+bool SdlRenderBackend::LoadTexture(const std::string& path, int w, int h) {
+    return Texture(path, w, h) != nullptr;
+}
 
 void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
     SDL_Texture* tex = Texture(d.texture, d.textureWidth, d.textureHeight);
@@ -146,7 +153,8 @@ void SdlRenderBackend::DrawText(const TextDraw& d) {
         TextEntry entry;
         if (TTF_Font* font = Font(d.pixelSize, d.bold)) {
             // Rendered white once; colour and alpha are applied per draw, so the cache ignores them.
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, d.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            if (SDL_Surface* s =
+                    TTF_RenderUTF8_Blended(font, d.text.c_str(), SDL_Color{255, 255, 255, 255})) {
                 entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
                 entry.w = s->w;
                 entry.h = s->h;
@@ -167,7 +175,9 @@ void SdlRenderBackend::DrawText(const TextDraw& d) {
 
 Vector2 SdlRenderBackend::MeasureText(const std::string& text, int px, bool bold) {
     TTF_Font* font = px > 0 ? Font(px, bold) : nullptr;
-    if (!font) return {0.5f * static_cast<float>(px * static_cast<int>(text.size())), 1.25f * static_cast<float>(px)};
+    if (!font)
+        return {0.5f * static_cast<float>(px * static_cast<int>(text.size())),
+                1.25f * static_cast<float>(px)};
     int w = 0, h = TTF_FontHeight(font);
     if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
@@ -189,15 +199,18 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& path) {
     int w = width(), h = height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (ok) {
         std::error_code ec;
         auto parent = std::filesystem::path(path).parent_path();
         if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         ok = IMG_SavePNG(shot, path.c_str()) == 0;
     }
-    if (!ok) Debug::LogError("screenshot '" + path + "' failed: " + SDL_GetError());
-    else Debug::Log("screenshot written: " + path);
+    if (!ok)
+        Debug::LogError("screenshot '" + path + "' failed: " + SDL_GetError());
+    else
+        Debug::Log("screenshot written: " + path);
     SDL_FreeSurface(shot);
     return ok;
 }

@@ -12,14 +12,14 @@ namespace engine::sdl {
 
 struct VideoOptions {
     std::string title = "Hexfall";
-    int width = 540;   // window size in screen points
+    int width = 540;  // window size in screen points
     int height = 960;
 };
 
 // SDL for the whole run: created before the App, destroyed after it (SDL_Quit closes every subsystem
 // any backend opened).
 class SdlSession final {
-public:
+  public:
     SdlSession();
     ~SdlSession();
     SdlSession(const SdlSession&) = delete;

@@ -8,7 +8,6 @@ namespace engine {
 
 void Selectable::Awake() {
     EnsureUiSystems();
-    if (!target_) target_ = GetComponent<Graphic>();
     ApplyTint();
 }
 
@@ -26,6 +25,7 @@ void Selectable::setInteractable(bool value) {
 void Selectable::setTargetGraphic(Graphic* g) {
     if (target_) target_->setTint(Color::white());
     target_ = g;
+    targetChosen_ = true;
     ApplyTint();
 }
 
@@ -35,6 +35,8 @@ void Selectable::SetPressed(bool value) {
 }
 
 void Selectable::ApplyTint() {
+    // The graphic may be added after the selectable; until one is chosen, the object's own is used.
+    if (!target_ && !targetChosen_) target_ = GetComponent<Graphic>();
     if (!target_) return;
     Color c = !interactable_ ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor;
     target_->setTint(c);
@@ -44,7 +46,9 @@ void Button::OnPointerDown(PointerEventData&) {
     if (IsInteractable()) SetPressed(true);
 }
 
-void Button::OnPointerUp(PointerEventData&) { SetPressed(false); }
+void Button::OnPointerUp(PointerEventData&) {
+    SetPressed(false);
+}
 
 void Button::OnPointerClick(PointerEventData&) {
     if (IsInteractable()) onClick.Invoke();

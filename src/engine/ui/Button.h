@@ -19,7 +19,7 @@ struct ColorBlock {
 
 // Shared by the selectables: the interactable flag, the tint states and the target graphic.
 class Selectable : public Component {
-public:
+  public:
     void Awake() override;
     void OnEnable() override { ApplyTint(); }
     void OnDisable() override;
@@ -36,18 +36,22 @@ public:
 
     ColorBlock colors;
 
-protected:
+  protected:
     void SetPressed(bool value);
     void ApplyTint();
 
-private:
+  private:
     Ref<Graphic> target_;
+    bool targetChosen_ = false;
     bool interactable_ = true;
     bool pressed_ = false;
 };
 
-class Button : public Selectable, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
-public:
+class Button : public Selectable,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
+  public:
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerClick(PointerEventData& e) override;

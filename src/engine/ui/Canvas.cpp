@@ -43,15 +43,16 @@ float Canvas::scaleFactor() const {
     for (Transform* p = transform().parent(); p; p = p->parent())
         if (auto* c = p->gameObject().GetComponent<Canvas>()) root = c;
     if (root != this) return root->scaleFactor();
-    return ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, referenceResolution,
-                    matchWidthOrHeight);
+    return ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
+                    referenceResolution, matchWidthOrHeight);
 }
 
 std::vector<Canvas*> CanvasesInDrawOrder() {
     std::vector<Canvas*> out;
     for (Canvas* c : FindObjectsOfType<Canvas>())
         if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 

@@ -14,12 +14,12 @@ namespace engine {
 class Graphic;
 
 class Canvas final : public Component {
-public:
+  public:
     // Adds the RectTransform and the UI systems (drawing, pointer events).
     void Awake() override;
 
     Vector2 referenceResolution{1080, 1920};
-    float matchWidthOrHeight = 0;   // 0..1
+    float matchWidthOrHeight = 0;  // 0..1
     int sortingOrder = 0;
 
     // Screen pixels per canvas unit for the current screen size (a nested canvas uses its root's).

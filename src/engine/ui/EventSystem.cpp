@@ -30,9 +30,13 @@ Graphic* EventSystem::RaycastTop(Vector2 screen) const {
     return nullptr;
 }
 
-bool EventSystem::IsPointerOverUI() const { return RaycastTop(Input::mousePosition()) != nullptr; }
+bool EventSystem::IsPointerOverUI() const {
+    return RaycastTop(Input::mousePosition()) != nullptr;
+}
 
-GameObject* EventSystem::pressedObject() const { return pressing_ ? pressed_.get() : nullptr; }
+GameObject* EventSystem::pressedObject() const {
+    return pressing_ ? pressed_.get() : nullptr;
+}
 
 void EventSystem::BeginFrame() {
     Vector2 at = Input::mousePosition();

@@ -12,8 +12,10 @@ namespace {
 Rect Fit(Rect box, float aspect, Vector2 pivot) {
     if (aspect <= 0 || box.width <= 0 || box.height <= 0) return box;
     float w = box.width, h = box.height;
-    if (w / h > aspect) w = h * aspect;
-    else h = w / aspect;
+    if (w / h > aspect)
+        w = h * aspect;
+    else
+        h = w / aspect;
     return {box.x + (box.width - w) * pivot.x, box.y + (box.height - h) * pivot.y, w, h};
 }
 }  // namespace
@@ -42,38 +44,39 @@ void Image::Draw(RenderBackend& backend) {
         return;
     }
     float rotation = transform().eulerZ();
-    float aspect = sprite_->height > 0 ? static_cast<float>(sprite_->width) / static_cast<float>(sprite_->height) : 0;
+    float aspect =
+        sprite_->height > 0 ? static_cast<float>(sprite_->width) / static_cast<float>(sprite_->height) : 0;
     if (preserveAspect && type != ImageType::Sliced) box = Fit(box, aspect, rt.pivot);
 
     switch (type) {
-    case ImageType::Simple:
-        DrawPiece(backend, box, {0, 0, 1, 1}, c, rotation);
-        break;
-    case ImageType::Sliced:
-        DrawSliced(backend, box, f.scale, c, rotation);
-        break;
-    case ImageType::Filled: {
-        float a = fillAmount_;
-        if (a <= 0) return;
-        Rect dest = box, src{0, 0, 1, 1};
-        if (fillMethod == FillMethod::Horizontal) {
-            dest.width = box.width * a;
-            src.width = a;
-            if (fillOrigin == 1) {
-                dest.x = box.x + box.width - dest.width;
-                src.x = 1 - a;
+        case ImageType::Simple:
+            DrawPiece(backend, box, {0, 0, 1, 1}, c, rotation);
+            break;
+        case ImageType::Sliced:
+            DrawSliced(backend, box, f.scale, c, rotation);
+            break;
+        case ImageType::Filled: {
+            float a = fillAmount_;
+            if (a <= 0) return;
+            Rect dest = box, src{0, 0, 1, 1};
+            if (fillMethod == FillMethod::Horizontal) {
+                dest.width = box.width * a;
+                src.width = a;
+                if (fillOrigin == 1) {
+                    dest.x = box.x + box.width - dest.width;
+                    src.x = 1 - a;
+                }
+            } else {
+                dest.height = box.height * a;
+                src.height = a;
+                if (fillOrigin == 1) {
+                    dest.y = box.y + box.height - dest.height;
+                    src.y = 1 - a;
+                }
             }
-        } else {
-            dest.height = box.height * a;
-            src.height = a;
-            if (fillOrigin == 1) {
-                dest.y = box.y + box.height - dest.height;
-                src.y = 1 - a;
-            }
+            DrawPiece(backend, dest, src, c, rotation);
+            break;
         }
-        DrawPiece(backend, dest, src, c, rotation);
-        break;
-    }
     }
 }
 
@@ -87,7 +90,10 @@ void Image::DrawSliced(RenderBackend& backend, Rect box, Vector2 scale, Color c,
     float l = b.left * scale.x, r = b.right * scale.x, bo = b.bottom * scale.y, t = b.top * scale.y;
     float kx = (l + r) > box.width && (l + r) > 0 ? box.width / (l + r) : 1.f;
     float ky = (bo + t) > box.height && (bo + t) > 0 ? box.height / (bo + t) : 1.f;
-    l *= kx; r *= kx; bo *= ky; t *= ky;
+    l *= kx;
+    r *= kx;
+    bo *= ky;
+    t *= ky;
     float tw = static_cast<float>(sprite_->width), th = static_cast<float>(sprite_->height);
     const float xs[4] = {box.x, box.x + l, box.x + box.width - r, box.x + box.width};
     const float ys[4] = {box.y, box.y + bo, box.y + box.height - t, box.y + box.height};

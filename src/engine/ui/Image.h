@@ -15,7 +15,7 @@ enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical };
 
 class Image : public Graphic {
-public:
+  public:
     void Draw(RenderBackend& backend) override;
 
     const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
@@ -26,10 +26,10 @@ public:
 
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = 0;           // 0: left / bottom, 1: right / top
+    int fillOrigin = 0;  // 0: left / bottom, 1: right / top
     bool preserveAspect = false;
 
-private:
+  private:
     void DrawPiece(RenderBackend& backend, Rect dest, Rect source, Color c, float rotation);
     void DrawSliced(RenderBackend& backend, Rect box, Vector2 scale, Color c, float rotation);
     std::shared_ptr<const Sprite> sprite_;

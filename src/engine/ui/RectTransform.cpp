@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 RectFrame ScreenFrame(float scale) {
-    return {{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, {scale, scale}};
+    return {{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
+            {scale, scale}};
 }
 }  // namespace
 
@@ -35,7 +36,9 @@ RectFrame RectTransform::ParentFrame() const {
 
 Vector2 RectTransform::size() const {
     RectFrame pf = ParentFrame();
-    auto span = [](float lo, float hi, float parent, float s) { return s != 0 ? (hi - lo) * parent / s : 0.f; };
+    auto span = [](float lo, float hi, float parent, float s) {
+        return s != 0 ? (hi - lo) * parent / s : 0.f;
+    };
     return {span(anchorMin.x, anchorMax.x, pf.rect.width, pf.scale.x) + sizeDelta.x,
             span(anchorMin.y, anchorMax.y, pf.rect.height, pf.scale.y) + sizeDelta.y};
 }
@@ -69,7 +72,9 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
             Vector3{r.x + r.width, r.y, 0}};
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screen) const { return frame().rect.Contains(screen); }
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    return frame().rect.Contains(screen);
+}
 
 Vector2 RectTransform::position() const {
     Rect r = frame().rect;

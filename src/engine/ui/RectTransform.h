@@ -19,17 +19,17 @@ namespace engine {
 
 // A box on the screen and how many screen pixels one canvas unit covers inside it.
 struct RectFrame {
-    Rect rect{};            // screen pixels
-    Vector2 scale{1, 1};    // screen pixels per canvas unit (canvas scale times local scales)
+    Rect rect{};          // screen pixels
+    Vector2 scale{1, 1};  // screen pixels per canvas unit (canvas scale times local scales)
 };
 
 class RectTransform final : public Component {
-public:
-    Vector2 anchorMin{0.5f, 0.5f};     // 0..1 of the parent's box
+  public:
+    Vector2 anchorMin{0.5f, 0.5f};  // 0..1 of the parent's box
     Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};         // 0..1 of this box
-    Vector2 anchoredPosition{};        // pivot offset from the anchor reference point, canvas units
-    Vector2 sizeDelta{100, 100};       // size beyond the anchors' span, canvas units
+    Vector2 pivot{0.5f, 0.5f};    // 0..1 of this box
+    Vector2 anchoredPosition{};   // pivot offset from the anchor reference point, canvas units
+    Vector2 sizeDelta{100, 100};  // size beyond the anchors' span, canvas units
 
     // Stretches to the parent's box with no margin.
     void StretchToParent();
@@ -50,7 +50,7 @@ public:
     // The object's RectTransform, added when missing.
     static RectTransform& Of(GameObject& go);
 
-private:
+  private:
     // The frame of the parent box this one is laid out in.
     RectFrame ParentFrame() const;
 };

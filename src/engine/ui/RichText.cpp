@@ -12,7 +12,8 @@ int HexDigit(char ch) {
 
 // "#RRGGBB" or "#RRGGBBAA", optionally quoted.
 bool ParseColorValue(std::string_view v, Color& out) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
     if (v.empty() || v[0] != '#' || (v.size() != 7 && v.size() != 9)) return false;
     float ch[4] = {1, 1, 1, 1};
     for (size_t i = 0; i + 1 < v.size(); i += 2) {
@@ -26,8 +27,10 @@ bool ParseColorValue(std::string_view v, Color& out) {
 
 void Append(std::vector<TextRun>& runs, std::string_view text, Color color, bool bold) {
     if (text.empty()) return;
-    if (!runs.empty() && runs.back().color == color && runs.back().bold == bold) runs.back().text += text;
-    else runs.push_back({std::string(text), color, bold});
+    if (!runs.empty() && runs.back().color == color && runs.back().bold == bold)
+        runs.back().text += text;
+    else
+        runs.push_back({std::string(text), color, bold});
 }
 
 }  // namespace
@@ -77,12 +80,14 @@ std::string StripRichText(std::string_view text) {
     return out;
 }
 
-std::vector<TextLine> LayoutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureRun& measure) {
+std::vector<TextLine> LayoutText(const std::vector<TextRun>& runs, float maxWidth,
+                                 const MeasureRun& measure) {
     std::vector<TextLine> lines(1);
     bool wrapped = false;  // the current line began at a wrap: its leading spaces are dropped
     auto put = [&](const std::string& piece, const TextRun& style, float w) {
         TextLine& line = lines.back();
-        if (!line.runs.empty() && line.runs.back().color == style.color && line.runs.back().bold == style.bold)
+        if (!line.runs.empty() && line.runs.back().color == style.color &&
+            line.runs.back().bold == style.bold)
             line.runs.back().text += piece;
         else
             line.runs.push_back({piece, style.color, style.bold});

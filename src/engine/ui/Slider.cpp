@@ -31,8 +31,12 @@ void Slider::Set(float v, bool notify) {
     if (notify) onValueChanged.Invoke(value_);
 }
 
-void Slider::setValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::setValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::setMinValue(float v) {
     min_ = v;
@@ -49,9 +53,13 @@ void Slider::setWholeNumbers(bool v) {
     Set(value_, true);
 }
 
-float Slider::normalizedValue() const { return max_ == min_ ? 0.f : Mathf::Clamp01((value_ - min_) / (max_ - min_)); }
+float Slider::normalizedValue() const {
+    return max_ == min_ ? 0.f : Mathf::Clamp01((value_ - min_) / (max_ - min_));
+}
 
-void Slider::setNormalizedValue(float t) { setValue(Mathf::Lerp(min_, max_, Mathf::Clamp01(t))); }
+void Slider::setNormalizedValue(float t) {
+    setValue(Mathf::Lerp(min_, max_, Mathf::Clamp01(t)));
+}
 
 void Slider::setFillRect(RectTransform* rt) {
     fill_ = rt;

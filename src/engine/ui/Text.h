@@ -12,12 +12,21 @@
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class HorizontalWrapMode { Wrap, Overflow };
 
 class Text : public Graphic {
-public:
+  public:
     void Draw(RenderBackend& backend) override;
 
     const std::string& text() const { return text_; }
@@ -35,7 +44,7 @@ public:
     // The styled runs of the current string (one run when rich text is off).
     std::vector<TextRun> Runs() const;
 
-private:
+  private:
     std::string text_;
     int fontSize_ = 36;
 };

@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 class SpriteRendererTest : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         auto b = std::make_unique<NullRenderBackend>(540, 960);
@@ -103,8 +103,9 @@ TEST_F(SpriteRendererTest, NothingDrawsWithoutACamera) {
 TEST_F(SpriteRendererTest, LoadsSizesFromFilesAndCaches) {
     namespace fs = std::filesystem;
     std::string svg = (fs::path(dataDir()) / "hex.svg").string();
-    std::ofstream(svg) << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 120 60\" stroke-width=\"3\">"
-                          "<rect width=\"120\" height=\"60\"/></svg>";
+    std::ofstream(svg)
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 120 60\" stroke-width=\"3\">"
+           "<rect width=\"120\" height=\"60\"/></svg>";
     std::string png = (fs::path(dataDir()) / "tile.png").string();
     std::ofstream(png, std::ios::binary)
         << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\x00\0\0\0\x40", 24);

@@ -10,7 +10,9 @@ using ui_test::UiTest;
 namespace {
 
 // Screen point of a canvas-unit offset from the centre of a 1080x1920 screen at scale 1.
-Vector2 At(float x, float y) { return {540 + x, 960 + y}; }
+Vector2 At(float x, float y) {
+    return {540 + x, 960 + y};
+}
 
 TEST_F(UiTest, ClickReachesOnlyTheTopmostButton) {
     int under = 0, over = 0, topCanvas = 0;
@@ -145,6 +147,20 @@ TEST_F(UiTest, PointerOverUiOnlyOverRaycastTargets) {
     image.setEnabled(true);
     c.gameObject().SetActive(false);
     EXPECT_FALSE(EventSystem::current()->IsPointerOverUI());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UiTest, ButtonTintsAGraphicAddedAfterIt) {
+    Canvas& c = MakeCanvas("Canvas");
+    auto& rt = MakeBox("B", c.transform(), {0, 0}, {100, 100});
+    auto& button = rt.gameObject().AddComponent<Button>();
+    auto& image = rt.gameObject().AddComponent<Image>();
+    button.setInteractable(false);
+    EXPECT_EQ(button.targetGraphic(), &image);
+    EXPECT_EQ(image.tint(), button.colors.disabledColor);
 }
 
 }  // namespace

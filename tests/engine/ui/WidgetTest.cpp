@@ -12,7 +12,7 @@ using ui_test::UiTest;
 namespace {
 
 class SliderTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         Canvas& c = MakeCanvas("Canvas");
@@ -42,7 +42,7 @@ TEST_F(SliderTest, ValueIsClampedAndRoundedWhenWholeNumbers) {
         float set, expected;
     };
     const Case cases[] = {
-        {false, 3.25f, 3.25f}, {false, -5, 2}, {false, 99, 10}, {false, NAN, 2},
+        {false, 3.25f, 3.25f}, {false, -5, 2},  {false, 99, 10},   {false, NAN, 2},
         {true, 3.25f, 3},      {true, 3.5f, 4}, {true, 9.75f, 10}, {true, 11, 10},
     };
     for (const Case& c : cases) {
@@ -106,7 +106,8 @@ TEST_F(UiTest, FilledImageDrawsOnlyTheFilledPart) {
         {FillMethod::Vertical, 1, 1.5f, {340, 910, 400, 100}, {0, 0, 1, 1}},  // clamped to 1
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(k.method) << " origin " << k.origin << " " << k.amount);
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(k.method) << " origin " << k.origin << " " << k.amount);
         img.fillMethod = k.method;
         img.fillOrigin = k.origin;
         img.setFillAmount(k.amount);
@@ -137,9 +138,9 @@ TEST_F(UiTest, SlicedImageKeepsItsBorders) {
     Step();
     auto calls = backend->CallsOfKind(DrawKind::Sprite);
     ASSERT_EQ(calls.size(), 9u);
-    EXPECT_EQ(calls[0].rect, (Rect{390, 860, 20, 10}));                 // bottom-left corner
-    EXPECT_EQ(calls[4].rect, (Rect{410, 870, 260, 160}));               // stretched middle
-    EXPECT_EQ(calls[8].rect, (Rect{670, 1030, 20, 30}));                // top-right corner
+    EXPECT_EQ(calls[0].rect, (Rect{390, 860, 20, 10}));    // bottom-left corner
+    EXPECT_EQ(calls[4].rect, (Rect{410, 870, 260, 160}));  // stretched middle
+    EXPECT_EQ(calls[8].rect, (Rect{670, 1030, 20, 30}));   // top-right corner
     const Rect& src = calls[8].source;
     EXPECT_FLOAT_EQ(src.x, 0.8f);
     EXPECT_FLOAT_EQ(src.y, 0.7f);
