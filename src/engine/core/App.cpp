@@ -32,6 +32,8 @@ App::~App() {
 
 App* App::Current() { return g_app; }
 
+// Systems are walked by index: a system may be added lazily from inside another one's step (a click
+// handler starting the first tween), and that must not invalidate the walk.
 void App::Step(float dt) {
     dt = std::clamp(dt, 0.f, Time::maximumDeltaTime);
     Time::unscaledDeltaTime = dt;
@@ -40,7 +42,7 @@ void App::Step(float dt) {
     Time::time += Time::deltaTime;
 
     Input::BeginFrame();
-    for (auto& s : systems_) s->BeginFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
     world_.RunPendingStarts();
 
     fixedAccumulator_ += Time::deltaTime;
@@ -48,7 +50,7 @@ void App::Step(float dt) {
     while (step > 0 && fixedAccumulator_ + 1e-6f >= step) {
         Time::inFixedTimeStep = true;
         world_.FixedUpdate();
-        for (auto& s : systems_) s->FixedStep(step);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(step);
         Time::inFixedTimeStep = false;
         Time::fixedTime += step;
         fixedAccumulator_ -= step;
@@ -58,13 +60,13 @@ void App::Step(float dt) {
 
     world_.RunPendingStarts();
     world_.Update();
-    for (auto& s : systems_) s->Update();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Update();
     world_.RunRoutines();
     world_.LateUpdate();
-    for (auto& s : systems_) s->LateUpdate();
-    for (auto& s : systems_) s->Render();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
     world_.EndOfFrame();
-    for (auto& s : systems_) s->EndFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame();
     ++Time::frameCount;
 }
 
@@ -91,7 +93,7 @@ void App::Shutdown() {
     shutDown_ = true;
     world_.BroadcastApplicationQuit();
     PlayerPrefs::Save();
-    for (auto& s : systems_) s->Shutdown();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Shutdown();
 }
 
 void App::SetPaused(bool paused) {
