@@ -164,3 +164,25 @@ TEST_F(UiTest, ButtonTintsAGraphicAddedAfterIt) {
 }
 
 }  // namespace
+
+namespace {
+
+struct LateSystem final : EngineSystem {
+    int frames = 0;
+    void BeginFrame() override { ++frames; }
+};
+
+TEST_F(UiTest, ClickHandlerMayAddAnEngineSystem) {
+    Canvas& c = MakeCanvas("Canvas");
+    Button& b = MakeButton("B", c.transform(), {0, 0}, {100, 100}, nullptr);
+    auto& before = app().AddSystem<LateSystem>();  // stepped after the event system
+    // Systems are added lazily on first use, which may well be inside a click.
+    b.onClick.AddListener(nullptr, "add", [this] {
+        for (int i = 0; i < 8; ++i) app().AddSystem<LateSystem>();
+    });
+    Click(At(0, 0));
+    Step();
+    EXPECT_EQ(before.frames, 3);
+}
+
+}  // namespace
