@@ -32,8 +32,6 @@ App::~App() {
 
 App* App::Current() { return g_app; }
 
-// Systems are walked by index: a system may be added lazily from inside another one's step (a click
-// handler starting the first tween), and that must not invalidate the walk.
 void App::Step(float dt) {
     dt = std::clamp(dt, 0.f, Time::maximumDeltaTime);
     Time::unscaledDeltaTime = dt;
@@ -42,6 +40,7 @@ void App::Step(float dt) {
     Time::time += Time::deltaTime;
 
     Input::BeginFrame();
+    // Systems are walked by index: a callback run by one (a network reply) may add another on first use.
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
     world_.RunPendingStarts();
 
