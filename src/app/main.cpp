@@ -1,5 +1,5 @@
-// hexfall: parses the options, picks the backends (an SDL window, or the null ones when headless or
-// when video cannot start), registers the scenes and runs.
+// hexfall: parses the options, picks the backends (an SDL window and SDL_mixer sound, or the null ones
+// when headless or when video cannot start), registers the scenes and runs.
 
 #include <charconv>
 #include <cstdio>
@@ -8,11 +8,13 @@
 #include <string_view>
 
 #include "app/LaunchOptions.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/App.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlVideo.h"
 #include "engine/store/Storage.h"
 #include "scenes/SceneRegistry.h"
@@ -107,6 +109,9 @@ int main(int argc, char** argv) {
         windowed = engine::sdl::StartVideo(app);
         if (!windowed) engine::Debug::LogWarning("no window: running headless");
     }
+    if (windowed)
+        if (auto audio = engine::sdl::CreateMixerAudioBackend())
+            engine::AudioSystem::Get().SetBackend(std::move(audio));
     engine::RenderSystem::Get();
 
     hexfall::scenes::RegisterAll();

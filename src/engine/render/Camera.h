@@ -9,7 +9,7 @@
 namespace engine {
 
 class Camera final : public Component {
-  public:
+public:
     void Awake() override;
 
     float orthographicSize() const { return orthographicSize_; }
@@ -35,7 +35,7 @@ class Camera final : public Component {
 
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
 
-  private:
+private:
     float orthographicSize_ = 5;
     float aspect_ = 0;
 };

@@ -29,7 +29,7 @@ struct DrawCall {
 };
 
 class NullRenderBackend final : public RenderBackend {
-  public:
+public:
     explicit NullRenderBackend(int width = 540, int height = 960) : width_(width), height_(height) {}
 
     int width() const override { return width_; }
@@ -61,7 +61,7 @@ class NullRenderBackend final : public RenderBackend {
     // Every (path, width, height) a texture was prepared at.
     const std::set<std::tuple<std::string, int, int>>& textures() const { return textures_; }
 
-  private:
+private:
     int width_, height_;
     std::vector<DrawCall> calls_;
     Color clear_ = Color::black();

@@ -35,7 +35,7 @@ struct TextDraw {
 };
 
 class RenderBackend {
-  public:
+public:
     virtual ~RenderBackend() = default;
 
     // Size of the drawing surface in pixels; may change between frames (window resize).

@@ -14,7 +14,7 @@
 namespace engine {
 
 class RenderSystem final : public EngineSystem {
-  public:
+public:
     RenderSystem();
     ~RenderSystem() override;
 
@@ -40,7 +40,7 @@ class RenderSystem final : public EngineSystem {
 
     Color clearColor = Color::black();  // used when there is no camera
 
-  private:
+private:
     void DrawWorld();
     std::unique_ptr<RenderBackend> backend_;
     std::vector<std::pair<std::string, std::function<void(RenderBackend&)>>> overlays_;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class SortingLayers final {
-  public:
+public:
     // Replaces the table (back to front). "Default" is put first when missing.
     static void Set(std::vector<std::string> names);
     static const std::vector<std::string>& Names();

@@ -10,7 +10,7 @@
 namespace engine {
 
 class SpriteRenderer final : public WorldRenderer {
-  public:
+public:
     void Draw(RenderBackend& backend, const Camera& cam) override;
     // The sprite's world box (rotation included); an empty box at the position when there is no sprite.
     Bounds bounds() const override;
@@ -22,7 +22,7 @@ class SpriteRenderer final : public WorldRenderer {
     bool flipX = false;
     bool flipY = false;
 
-  private:
+private:
     std::shared_ptr<const Sprite> sprite_;
 };
 

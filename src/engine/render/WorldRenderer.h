@@ -26,7 +26,7 @@ struct Bounds {
 };
 
 class WorldRenderer : public Component {
-  public:
+public:
     void Awake() override;
     // Draws this renderer through cam; called only while active and enabled.
     virtual void Draw(RenderBackend& backend, const Camera& cam) = 0;

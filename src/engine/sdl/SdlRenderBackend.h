@@ -16,7 +16,7 @@
 namespace engine::sdl {
 
 class SdlRenderBackend final : public RenderBackend {
-  public:
+public:
     // Takes ownership of the window and its renderer.
     SdlRenderBackend(SDL_Window* window, SDL_Renderer* renderer);
     ~SdlRenderBackend() override;
@@ -33,7 +33,7 @@ class SdlRenderBackend final : public RenderBackend {
     Vector2 MeasureText(const std::string& text, int pixelSize, bool bold) override;
     bool SaveScreenshot(const std::string& path) override;
 
-  private:
+private:
     struct TextEntry {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;

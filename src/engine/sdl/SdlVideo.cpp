@@ -17,13 +17,13 @@ namespace {
 
 // Feeds SDL's events to the engine at the end of each frame, so the next frame's Input sees them.
 class SdlEventPump final : public EngineSystem {
-  public:
+public:
     void EndFrame() override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) Handle(e);
     }
 
-  private:
+private:
     // Window points to engine screen pixels (bottom-left origin); differs on high-density displays.
     static Vector2 ToScreen(Uint32 windowId, int x, int y) {
         SDL_Window* w = SDL_GetWindowFromID(windowId);

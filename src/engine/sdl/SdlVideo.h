@@ -19,7 +19,7 @@ struct VideoOptions {
 // SDL for the whole run: created before the App, destroyed after it (SDL_Quit closes every subsystem
 // any backend opened).
 class SdlSession final {
-  public:
+public:
     SdlSession();
     ~SdlSession();
     SdlSession(const SdlSession&) = delete;

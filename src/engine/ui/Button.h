@@ -19,7 +19,7 @@ struct ColorBlock {
 
 // Shared by the selectables: the interactable flag, the tint states and the target graphic.
 class Selectable : public Component {
-  public:
+public:
     void Awake() override;
     void OnEnable() override { ApplyTint(); }
     void OnDisable() override;
@@ -36,11 +36,11 @@ class Selectable : public Component {
 
     ColorBlock colors;
 
-  protected:
+protected:
     void SetPressed(bool value);
     void ApplyTint();
 
-  private:
+private:
     Ref<Graphic> target_;
     bool targetChosen_ = false;
     bool interactable_ = true;
@@ -51,7 +51,7 @@ class Button : public Selectable,
                public IPointerDownHandler,
                public IPointerUpHandler,
                public IPointerClickHandler {
-  public:
+public:
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerClick(PointerEventData& e) override;

@@ -14,7 +14,7 @@ namespace engine {
 class Graphic;
 
 class Canvas final : public Component {
-  public:
+public:
     // Adds the RectTransform and the UI systems (drawing, pointer events).
     void Awake() override;
 

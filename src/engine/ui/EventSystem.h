@@ -15,7 +15,7 @@ namespace engine {
 class Graphic;
 
 class EventSystem final : public EngineSystem {
-  public:
+public:
     // The current App's event system, added when missing.
     static EventSystem& Get();
     // The current App's event system, or nullptr when no UI exists.
@@ -32,7 +32,7 @@ class EventSystem final : public EngineSystem {
 
     float dragThreshold = 10;  // pixels
 
-  private:
+private:
     void PointerDown(Vector2 at);
     void PointerMove(Vector2 at);
     void PointerUp(Vector2 at);

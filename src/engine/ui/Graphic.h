@@ -12,7 +12,7 @@ class Canvas;
 class RenderBackend;
 
 class Graphic : public Component {
-  public:
+public:
     // Adds the RectTransform when missing and the UI systems.
     void Awake() override;
 
@@ -34,7 +34,7 @@ class Graphic : public Component {
     // Draws into the backend; called in draw order while active and enabled.
     virtual void Draw(RenderBackend& backend) = 0;
 
-  private:
+private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
 };

@@ -15,7 +15,7 @@ enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical };
 
 class Image : public Graphic {
-  public:
+public:
     void Draw(RenderBackend& backend) override;
 
     const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
@@ -29,7 +29,7 @@ class Image : public Graphic {
     int fillOrigin = 0;  // 0: left / bottom, 1: right / top
     bool preserveAspect = false;
 
-  private:
+private:
     void DrawPiece(RenderBackend& backend, Rect dest, Rect source, Color c, float rotation);
     void DrawSliced(RenderBackend& backend, Rect box, Vector2 scale, Color c, float rotation);
     std::shared_ptr<const Sprite> sprite_;

@@ -17,40 +17,40 @@ struct PointerEventData {
 };
 
 class IPointerDownHandler {
-  public:
+public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& e) = 0;
 };
 
 // Sent to the object that got the down, wherever the pointer is released.
 class IPointerUpHandler {
-  public:
+public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& e) = 0;
 };
 
 // Sent when the button goes down and up over the same handler.
 class IPointerClickHandler {
-  public:
+public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };
 
 class IBeginDragHandler {
-  public:
+public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& e) = 0;
 };
 
 // Sent every frame the pointer moves while the drag that began on this handler goes on.
 class IDragHandler {
-  public:
+public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& e) = 0;
 };
 
 class IEndDragHandler {
-  public:
+public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };

@@ -24,7 +24,7 @@ struct RectFrame {
 };
 
 class RectTransform final : public Component {
-  public:
+public:
     Vector2 anchorMin{0.5f, 0.5f};  // 0..1 of the parent's box
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};    // 0..1 of this box
@@ -50,7 +50,7 @@ class RectTransform final : public Component {
     // The object's RectTransform, added when missing.
     static RectTransform& Of(GameObject& go);
 
-  private:
+private:
     // The frame of the parent box this one is laid out in.
     RectFrame ParentFrame() const;
 };

@@ -13,7 +13,7 @@ namespace engine {
 class RectTransform;
 
 class Slider : public Selectable, public IPointerDownHandler, public IDragHandler {
-  public:
+public:
     void Awake() override;
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
@@ -40,7 +40,7 @@ class Slider : public Selectable, public IPointerDownHandler, public IDragHandle
 
     Event<float> onValueChanged;
 
-  private:
+private:
     void Set(float v, bool notify);
     float Sanitize(float v) const;
     void UpdateVisuals();

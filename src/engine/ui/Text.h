@@ -26,7 +26,7 @@ enum class TextAnchor {
 enum class HorizontalWrapMode { Wrap, Overflow };
 
 class Text : public Graphic {
-  public:
+public:
     void Draw(RenderBackend& backend) override;
 
     const std::string& text() const { return text_; }
@@ -44,7 +44,7 @@ class Text : public Graphic {
     // The styled runs of the current string (one run when rich text is off).
     std::vector<TextRun> Runs() const;
 
-  private:
+private:
     std::string text_;
     int fontSize_ = 36;
 };

@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 class CameraTest : public testing_support::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         RenderSystem::Get().SetBackend(std::make_unique<NullRenderBackend>(540, 960));

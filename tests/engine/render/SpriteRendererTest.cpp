@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 class SpriteRendererTest : public testing_support::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         auto b = std::make_unique<NullRenderBackend>(540, 960);

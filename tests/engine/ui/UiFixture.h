@@ -16,7 +16,7 @@
 namespace ui_test {
 
 class UiTest : public testing_support::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         UseScreen(1080, 1920);

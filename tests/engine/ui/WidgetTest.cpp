@@ -12,7 +12,7 @@ using ui_test::UiTest;
 namespace {
 
 class SliderTest : public UiTest {
-  protected:
+protected:
     void SetUp() override {
         UiTest::SetUp();
         Canvas& c = MakeCanvas("Canvas");
