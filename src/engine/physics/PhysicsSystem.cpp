@@ -252,7 +252,16 @@ void PhysicsSystem::PrepareMoves(float dt) {
         rb->savedVelocity_ = {b->GetLinearVelocity().x, b->GetLinearVelocity().y};
         rb->savedAngular_ = b->GetAngularVelocity();
         b2Vec2 v = b->GetLinearVelocity();
-        if (rb->hasMoveTarget_) v = (1.f / dt) * (B2(rb->moveTarget_) - b->GetPosition());
+        if (rb->hasMoveTarget_) {
+            const b2Vec2 d = B2(rb->moveTarget_) - b->GetPosition();
+            // Box2D caps a step's travel; a longer move is a jump.
+            if (d.LengthSquared() > 0.8f * b2_maxTranslationSquared) {
+                b->SetTransform(B2(rb->moveTarget_), b->GetAngle());
+                v.SetZero();
+            } else {
+                v = (1.f / dt) * d;
+            }
+        }
         if (rb->def_.constraints & RigidbodyConstraints2D::FreezePositionX) v.x = 0;
         if (rb->def_.constraints & RigidbodyConstraints2D::FreezePositionY) v.y = 0;
         b->SetLinearVelocity(v);
