@@ -4,7 +4,8 @@
 #include <box2d/b2_distance.h>
 
 #include <algorithm>
-#include <map>
+#include <functional>
+#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -17,6 +18,12 @@ using Kind = PhysicsSystem::Event::Kind;
 using PairKey = std::pair<const b2Fixture*, const b2Fixture*>;
 
 PairKey KeyOf(const b2Fixture* a, const b2Fixture* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+struct PairHash {
+    size_t operator()(const PairKey& k) const {
+        const size_t h = std::hash<const void*>()(k.first);
+        return h ^ (std::hash<const void*>()(k.second) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+    }
+};
 
 Vector2 V(b2Vec2 v) { return {v.x, v.y}; }
 
@@ -119,23 +126,18 @@ void PhysicsSystem::InstallListener() {
 }
 
 void PhysicsSystem::SweepFastBodies() {
+    // Only bodies that moved far enough to skip a shape need the cast.
+    std::erase_if(sweepStarts_, [](const SweepStart& start) {
+        const b2Vec2 move = start.body->GetPosition() - start.position;
+        const float reach = 0.25f * SmallestExtent(start.body);
+        return move.LengthSquared() == 0 || (!start.bullet && move.LengthSquared() <= reach * reach);
+    });
     if (sweepStarts_.empty()) return;
-    struct PairState {
-        int begin = -1;
-        bool ended = false;
-    };
-    std::map<PairKey, PairState> pairs;
-    for (size_t i = 0; i < events_.size(); ++i) {
-        PairState& s = pairs[KeyOf(events_[i].fa, events_[i].fb)];
-        if (events_[i].kind == Kind::TriggerEnter) s.begin = static_cast<int>(i);
-        if (events_[i].kind == Kind::TriggerExit) s.ended = true;
-    }
+    std::unordered_set<PairKey, PairHash> crossed;
     std::vector<b2Fixture*> near;
     for (const SweepStart& start : sweepStarts_) {
         b2Body* body = start.body;
         const b2Vec2 move = body->GetPosition() - start.position;
-        const float reach = 0.25f * SmallestExtent(body);
-        if (move.LengthSquared() == 0 || (!start.bullet && move.LengthSquared() <= reach * reach)) continue;
         const b2Rot rot(body->GetAngle());
         const b2Transform from(start.position, rot);
         const b2Transform to(body->GetPosition(), rot);
@@ -150,8 +152,9 @@ void PhysicsSystem::SweepFastBodies() {
             for (b2Fixture* g : near) {
                 if (g->GetBody() == body || !(f->IsSensor() || g->IsSensor())) continue;
                 if (!ColliderOf(f) || !ColliderOf(g)) continue;
-                PairState& state = pairs[KeyOf(f, g)];
-                if (state.ended || (state.begin < 0 && Touching(f, g))) continue;  // inside before the step
+                // Box2D tests trigger overlap on the poses at the start of its step, so a touching
+                // contact means "inside where this path begins"; it reports the end pose next step.
+                if (crossed.count(KeyOf(f, g)) || Touching(f, g)) continue;
                 b2ShapeCastInput in;
                 in.proxyA.Set(g->GetShape(), 0);
                 in.transformA = g->GetBody()->GetTransform();
@@ -160,15 +163,13 @@ void PhysicsSystem::SweepFastBodies() {
                 in.translationB = move;
                 b2ShapeCastOutput hit;
                 if (!b2ShapeCast(&hit, &in)) continue;
-                if (state.begin >= 0) {
-                    events_[static_cast<size_t>(state.begin)].order = hit.lambda;
-                    continue;
-                }
+                if (b2TestOverlap(g->GetShape(), 0, f->GetShape(), 0, in.transformA, to)) continue;
                 // Crossed between two steps: entered at hit.lambda, left where the reverse cast meets it.
                 in.transformB = to;
                 in.translationB = -move;
                 b2ShapeCastOutput back;
                 const float leave = b2ShapeCast(&back, &in) ? 1 - back.lambda : hit.lambda;
+                crossed.insert(KeyOf(f, g));
                 Event enter;
                 enter.kind = Kind::TriggerEnter;
                 enter.a = ColliderOf(f);
@@ -181,8 +182,6 @@ void PhysicsSystem::SweepFastBodies() {
                 Event exit = enter;
                 exit.kind = Kind::TriggerExit;
                 exit.order = std::max(leave, hit.lambda);
-                state.begin = static_cast<int>(events_.size());
-                state.ended = true;
                 events_.push_back(std::move(enter));
                 events_.push_back(std::move(exit));
             }

@@ -10,8 +10,10 @@
 // Swept triggers: Box2D gives sensors no continuous collision, so a ball flying 1.2 m per step can jump
 // over a cell trigger. After the step every dynamic body that moved more than a quarter of its smallest
 // shape (or every step when flagged bullet) is cast from its old to its new position against the trigger
-// fixtures near its path; a trigger crossed but not touched at either end reports Enter then Exit, and all
-// of that body's entries of the step are dispatched in the order met along the path.
+// fixtures near its path; a trigger crossed but not touched at either end reports Enter then Exit, and the
+// crossings of the step are dispatched in the order met along the path. Box2D itself tests trigger overlap
+// on the poses at the start of its step, so a trigger still touched at the end of a path is reported by
+// Box2D one step later, after the crossings before it.
 
 #include <box2d/box2d.h>
 

@@ -157,5 +157,46 @@ TEST_F(ContactTest, DestroyingAnObjectMidContactIsSafe) {
     EXPECT_EQ(Count(log, "second enter cell"), 0);
 }
 
+TEST_F(ContactTest, ChildColliderRidesOnTheParentBodyAndBothObjectsHearIt) {
+    std::vector<std::string> log;
+    GameObject& ball = Make("ball", {0, -2}, &log);
+    Rigidbody2D& rb = ball.AddComponent<Rigidbody2D>();
+    rb.setGravityScale(0);
+    GameObject& hitbox = CreateGameObject("hitbox", &ball.transform());
+    hitbox.transform().setLocalPosition({0, 1});
+    hitbox.AddComponent<Recorder>().log = &log;
+    auto& box = hitbox.AddComponent<BoxCollider2D>();
+    box.setSize({0.2f, 0.2f});
+    box.setIsTrigger(true);
+    Cell(Make("cell", {0, 1}, &log), 0.3f);
+    rb.setVelocity({0, 2});
+    Step(50, kStep);
+    EXPECT_EQ(box.attachedRigidbody(), &rb);
+    EXPECT_EQ(Count(log, "hitbox enter cell"), 1);
+    EXPECT_EQ(Count(log, "ball enter cell"), 1) << "the body's object hears its child's contacts";
+    EXPECT_EQ(Count(log, "cell enter hitbox"), 1);
+    EXPECT_NEAR(hitbox.transform().position().y, 1, 1e-3f);
+}
+
+TEST_F(ContactTest, LoadingAnotherSceneLeavesNoBodiesBehind) {
+    SceneManager::Register("Board", [](Scene&) {
+        std::vector<std::string>* none = nullptr;
+        GameObject& ball = Make("ball", {0, 0}, none);
+        Ball(ball, 0.4f);
+        ball.AddComponent<RelativeJoint2D>();
+        Cell(Make("cell", {0, 0}, none), 0.5f);
+    });
+    SceneManager::Register("Empty", [](Scene&) {});
+    app().world().LoadSceneNow("Board");
+    Step(2, kStep);
+    b2World& world = PhysicsSystem::Get().world();
+    EXPECT_EQ(world.GetBodyCount(), 3);  // ground, ball, cell
+    EXPECT_EQ(world.GetJointCount(), 1);
+    SceneManager::LoadScene("Empty");
+    Step(2, kStep);
+    EXPECT_EQ(world.GetBodyCount(), 1);
+    EXPECT_EQ(world.GetJointCount(), 0);
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -32,16 +32,18 @@ TEST_P(FastBallTest, HitsCellTriggersBetweenStepsInPathOrder) {
     Cell(Make("far", {-c.side, 2.0f}, &log), c.cellRadius);
     Cell(Make("near", {c.side, 1.6f}, &log), c.cellRadius);
     Cell(Make("later", {c.side, 4.2f}, &log), c.cellRadius);
+    Cell(Make("landing", {0, 6.0f}, &log), c.cellRadius);  // the ball stops on it at a step's end
 
-    const int frames = static_cast<int>(0.12f / c.dt) + 2;  // about 6 physics steps: 7 m
+    const int frames = static_cast<int>(0.2f / c.dt) + 2;  // 10 physics steps or more: 12 m
     Step(frames, c.dt);
-    ASSERT_GT(ball.transform().position().y, 5);
+    ASSERT_GT(ball.transform().position().y, 8);
 
     std::vector<std::string> enters;
     for (auto& l : log)
         if (l.rfind("ball enter", 0) == 0) enters.push_back(l);
-    EXPECT_EQ(enters, (std::vector<std::string>{"ball enter near", "ball enter far", "ball enter later"}));
-    for (const char* cell : {"near", "far", "later"}) {
+    EXPECT_EQ(enters, (std::vector<std::string>{"ball enter near", "ball enter far", "ball enter later",
+                                                "ball enter landing"}));
+    for (const char* cell : {"near", "far", "later", "landing"}) {
         SCOPED_TRACE(cell);
         EXPECT_EQ(Count(log, std::string(cell) + " enter ball"), 1);
         EXPECT_EQ(Count(log, std::string(cell) + " exit ball"), 1);
@@ -56,13 +58,17 @@ TEST_P(FastBallTest, MissesCellsOffThePath) {
     Ball(ball, 0.4f, true);
     ball.AddComponent<Flight>();
     Cell(Make("aside", {0.4f + c.cellRadius + 0.02f, 1.8f}, &log), c.cellRadius);
-    Step(static_cast<int>(0.12f / c.dt) + 2, c.dt);
+    Step(static_cast<int>(0.2f / c.dt) + 2, c.dt);
     EXPECT_TRUE(log.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesAndCells, FastBallTest,
                          ::testing::Values(FastCase{0.05f, 0.3f, 0.6f}, FastCase{1.f / 144, 0.3f, 0.6f},
-                                           FastCase{0.05f, 0.5f, 0.85f}, FastCase{1.f / 144, 0.5f, 0.85f}));
+                                           FastCase{0.05f, 0.5f, 0.85f}, FastCase{1.f / 144, 0.5f, 0.85f}),
+                         [](const ::testing::TestParamInfo<FastCase>& info) {
+                             return std::string(info.param.dt > 0.04f ? "At20fps" : "At144fps") + "Radius" +
+                                    (info.param.cellRadius < 0.4f ? "0_3" : "0_5");
+                         });
 
 TEST(FastBallGeometry, CellsOfTheTableAreSkippedByPlainSteps) {
     // Guard of the table above: at every step end the ball is clear of each cell.
