@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/input/Input.h"
@@ -32,6 +33,11 @@ App::~App() {
 
 App* App::Current() { return g_app; }
 
+// By index: a system's callback may add another system (lazily, on first use), which grows the list.
+void App::ForEachSystem(const std::function<void(EngineSystem&)>& fn) {
+    for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+}
+
 void App::Step(float dt) {
     dt = std::clamp(dt, 0.f, Time::maximumDeltaTime);
     Time::unscaledDeltaTime = dt;
@@ -40,7 +46,7 @@ void App::Step(float dt) {
     Time::time += Time::deltaTime;
 
     Input::BeginFrame();
-    for (auto& s : systems_) s->BeginFrame();
+    ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });
     world_.RunPendingStarts();
 
     fixedAccumulator_ += Time::deltaTime;
@@ -48,7 +54,7 @@ void App::Step(float dt) {
     while (step > 0 && fixedAccumulator_ + 1e-6f >= step) {
         Time::inFixedTimeStep = true;
         world_.FixedUpdate();
-        for (auto& s : systems_) s->FixedStep(step);
+        ForEachSystem([&](EngineSystem& s) { s.FixedStep(step); });
         Time::inFixedTimeStep = false;
         Time::fixedTime += step;
         fixedAccumulator_ -= step;
@@ -58,13 +64,13 @@ void App::Step(float dt) {
 
     world_.RunPendingStarts();
     world_.Update();
-    for (auto& s : systems_) s->Update();
+    ForEachSystem([&](EngineSystem& s) { s.Update(); });
     world_.RunRoutines();
     world_.LateUpdate();
-    for (auto& s : systems_) s->LateUpdate();
-    for (auto& s : systems_) s->Render();
+    ForEachSystem([&](EngineSystem& s) { s.LateUpdate(); });
+    ForEachSystem([&](EngineSystem& s) { s.Render(); });
     world_.EndOfFrame();
-    for (auto& s : systems_) s->EndFrame();
+    ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
     ++Time::frameCount;
 }
 
@@ -91,7 +97,7 @@ void App::Shutdown() {
     shutDown_ = true;
     world_.BroadcastApplicationQuit();
     PlayerPrefs::Save();
-    for (auto& s : systems_) s->Shutdown();
+    ForEachSystem([&](EngineSystem& s) { s.Shutdown(); });
 }
 
 void App::SetPaused(bool paused) {

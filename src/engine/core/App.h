@@ -5,6 +5,7 @@
 //             destroys and scene activation.
 // Tests build an App, register scenes and step frames with exact binary dt values.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,7 @@ public:
     void SetPaused(bool paused);
 
 private:
+    void ForEachSystem(const std::function<void(EngineSystem&)>& fn);
     World world_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     float fixedAccumulator_ = 0;
