@@ -157,6 +157,26 @@ TEST_F(ContactTest, DestroyingAnObjectMidContactIsSafe) {
     EXPECT_EQ(Count(log, "second enter cell"), 0);
 }
 
+TEST_F(ContactTest, HandlerMayBringInANewEngineSystem) {
+    // A landing ball typically starts the first tween of the level: a system added during dispatch.
+    struct Extra final : EngineSystem {
+        int steps = 0;
+        void FixedStep(float) override { ++steps; }
+    };
+    struct Starter final : Component {
+        void OnTriggerEnter2D(Collider2D&) override {
+            for (int i = 0; i < 8; ++i) App::Current()->AddSystem<Extra>();
+        }
+    };
+    GameObject& ball = CreateGameObject("ball");
+    Ball(ball, 0.4f);
+    ball.AddComponent<Starter>();
+    Cell(CreateGameObject("cell"), 0.5f);
+    Step(3, kStep);
+    ASSERT_NE(app().GetSystem<Extra>(), nullptr);
+    EXPECT_EQ(app().GetSystem<Extra>()->steps, 3) << "a system added during a pass joins that pass";
+}
+
 TEST_F(ContactTest, ChildColliderRidesOnTheParentBodyAndBothObjectsHearIt) {
     std::vector<std::string> log;
     GameObject& ball = Make("ball", {0, -2}, &log);
