@@ -46,7 +46,8 @@ void BuildBoard() {
     }
     for (int i = 0; i < kFallingBalls; ++i) {
         GameObject& ball = CreateGameObject("Falling");
-        ball.transform().setPosition({static_cast<float>(i % kColumns) * 1.04f, 2.f + static_cast<float>(i / kColumns)});
+        ball.transform().setPosition(
+            {static_cast<float>(i % kColumns) * 1.04f, 2.f + static_cast<float>(i / kColumns)});
         auto& rb = ball.AddComponent<Rigidbody2D>();
         rb.setGravityScale(4);
         auto& c = ball.AddComponent<CircleCollider2D>();
@@ -60,7 +61,8 @@ void ResetFalling() {
     int i = 0;
     for (Rigidbody2D* rb : FindObjectsOfType<Rigidbody2D>())
         if (rb->gameObject().name() == "Falling") {
-            rb->setPosition({static_cast<float>(i % kColumns) * 1.04f, 2.f + static_cast<float>(i / kColumns)});
+            rb->setPosition(
+                {static_cast<float>(i % kColumns) * 1.04f, 2.f + static_cast<float>(i / kColumns)});
             rb->setVelocity({});
             ++i;
         }

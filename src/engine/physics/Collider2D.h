@@ -17,7 +17,7 @@ namespace engine {
 class PhysicsSystem;
 
 class Collider2D : public Component {
-public:
+  public:
     // Shape centre relative to the object, in local units.
     Vector2 offset() const { return offset_; }
     void setOffset(Vector2 o);
@@ -38,16 +38,16 @@ public:
     // Shape description in world units at the current transform (used by the physics system).
     struct Placement {
         bool circle = true;
-        Vector2 center;     // world
-        float angle = 0;    // degrees
-        float radius = 0;   // circle
-        Vector2 halfSize;   // box
+        Vector2 center;    // world
+        float angle = 0;   // degrees
+        float radius = 0;  // circle
+        Vector2 halfSize;  // box
     };
     Placement placement() const;
     // Changes with every rebuild or disable; contacts recorded under an older value are dropped.
     uint32_t generation() const { return generation_; }
 
-protected:
+  protected:
     // Local shape: a circle of radius r (isCircle) or a box of the given size, before transform scale.
     virtual bool isCircle() const = 0;
     virtual float localRadius() const { return 0; }
@@ -55,7 +55,7 @@ protected:
     // Asks for a rebuild before the next step; events already buffered for the old fixture are dropped.
     void MarkDirty();
 
-private:
+  private:
     friend class PhysicsSystem;
     Vector2 offset_;
     bool isTrigger_ = false;
@@ -69,30 +69,30 @@ private:
 };
 
 class CircleCollider2D final : public Collider2D {
-public:
+  public:
     // Radius in local units (scaled by the larger of the transform's x and y scale); default 0.5.
     float radius() const { return radius_; }
     void setRadius(float r);
 
-protected:
+  protected:
     bool isCircle() const override { return true; }
     float localRadius() const override { return radius_; }
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 
 class BoxCollider2D final : public Collider2D {
-public:
+  public:
     // Full width and height in local units (scaled by the transform); default (1, 1).
     Vector2 size() const { return size_; }
     void setSize(Vector2 s);
 
-protected:
+  protected:
     bool isCircle() const override { return false; }
     Vector2 localSize() const override { return size_; }
 
-private:
+  private:
     Vector2 size_{1, 1};
 };
 

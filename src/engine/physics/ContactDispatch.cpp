@@ -17,7 +17,9 @@ namespace {
 using Kind = PhysicsSystem::Event::Kind;
 using PairKey = std::pair<const b2Fixture*, const b2Fixture*>;
 
-PairKey KeyOf(const b2Fixture* a, const b2Fixture* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+PairKey KeyOf(const b2Fixture* a, const b2Fixture* b) {
+    return a < b ? PairKey{a, b} : PairKey{b, a};
+}
 struct PairHash {
     size_t operator()(const PairKey& k) const {
         const size_t h = std::hash<const void*>()(k.first);
@@ -25,12 +27,15 @@ struct PairHash {
     }
 };
 
-Vector2 V(b2Vec2 v) { return {v.x, v.y}; }
+Vector2 V(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 bool Touching(const b2Fixture* f, const b2Fixture* g) {
     for (const b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
         const b2Contact* c = e->contact;
-        if ((c->GetFixtureA() == f && c->GetFixtureB() == g) || (c->GetFixtureA() == g && c->GetFixtureB() == f))
+        if ((c->GetFixtureA() == f && c->GetFixtureB() == g) ||
+            (c->GetFixtureA() == g && c->GetFixtureB() == f))
             return c->IsTouching();
     }
     return false;
@@ -49,26 +54,26 @@ float SmallestExtent(const b2Body* body) {
 }
 
 class Gather final : public b2QueryCallback {
-public:
+  public:
     explicit Gather(std::vector<b2Fixture*>& out) : out_(out) {}
     bool ReportFixture(b2Fixture* f) override {
         out_.push_back(f);
         return true;
     }
 
-private:
+  private:
     std::vector<b2Fixture*>& out_;
 };
 
 bool Valid(const PhysicsSystem::Event& e) {
-    return e.a && e.b && e.a->isActiveAndEnabled() && e.b->isActiveAndEnabled() && e.a->generation() == e.genA &&
-           e.b->generation() == e.genB;
+    return e.a && e.b && e.a->isActiveAndEnabled() && e.b->isActiveAndEnabled() &&
+           e.a->generation() == e.genA && e.b->generation() == e.genB;
 }
 }  // namespace
 
 // Records only; the world stays untouched until the step is over.
 class PhysicsSystem::Listener final : public b2ContactListener {
-public:
+  public:
     explicit Listener(PhysicsSystem& sys) : sys_(sys) {}
 
     void BeginContact(b2Contact* contact) override {
@@ -102,7 +107,7 @@ public:
         sys_.Record(std::move(e));
     }
 
-private:
+  private:
     // Contacts ended by a fixture or body removed from game code (outside the step) are not exits.
     bool Fill(b2Contact* contact, Event& e) {
         if (!sys_.stepping()) return false;
@@ -213,16 +218,23 @@ void Deliver(const PhysicsSystem::Event& e, bool toA) {
         collision.rigidbody = other.attachedRigidbody();
         collision.relativeVelocity = toA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
         const Vector2 normal = toA ? -e.normal : e.normal;  // toward the receiver
-        for (size_t i = 0; i < e.points.size(); ++i) collision.contacts.push_back({e.points[i], normal, e.separations[i]});
+        for (size_t i = 0; i < e.points.size(); ++i)
+            collision.contacts.push_back({e.points[i], normal, e.separations[i]});
     }
     for (const Ref<Component>& r : Receivers(self)) {
         if (!Valid(e)) return;
         Component* c = r.get();
         if (!c) continue;
         switch (e.kind) {
-            case Kind::TriggerEnter: c->OnTriggerEnter2D(other); break;
-            case Kind::TriggerExit: c->OnTriggerExit2D(other); break;
-            case Kind::CollisionEnter: c->OnCollisionEnter2D(collision); break;
+            case Kind::TriggerEnter:
+                c->OnTriggerEnter2D(other);
+                break;
+            case Kind::TriggerExit:
+                c->OnTriggerExit2D(other);
+                break;
+            case Kind::CollisionEnter:
+                c->OnCollisionEnter2D(collision);
+                break;
         }
     }
 }

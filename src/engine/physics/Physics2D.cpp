@@ -101,7 +101,9 @@ Vector2 Physics2D::gravity() {
     return {g.x, g.y};
 }
 
-void Physics2D::setGravity(Vector2 g) { PhysicsSystem::Get().world().SetGravity({g.x, g.y}); }
+void Physics2D::setGravity(Vector2 g) {
+    PhysicsSystem::Get().world().SetGravity({g.x, g.y});
+}
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
     const b2Vec2 p(point.x, point.y);
@@ -126,7 +128,8 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
     return Query(box, layerMask, [&](const b2Fixture& f) { return ShapesOverlap(circle, f); });
 }
 
-std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angleDegrees, int layerMask) {
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angleDegrees,
+                                                  int layerMask) {
     const float hx = std::max(size.x * 0.5f, b2_linearSlop), hy = std::max(size.y * 0.5f, b2_linearSlop);
     b2PolygonShape shape;
     shape.SetAsBox(hx, hy, {center.x, center.y}, angleDegrees * Mathf::Deg2Rad);

@@ -16,7 +16,7 @@ class Rigidbody2D;
 
 // Named collision layers (0..31). GameObject::layer() is the index into this table.
 class LayerMask final {
-public:
+  public:
     static constexpr int kLayerCount = 32;
     // Index of the named layer, or -1 when no layer has that name.
     static int NameToLayer(const std::string& name);
@@ -59,7 +59,7 @@ struct Collision2D {
 };
 
 class Physics2D final {
-public:
+  public:
     static constexpr int AllLayers = -1;
 
     // World gravity in m/s^2; default (0, -9.81). Creates the physics world when none exists yet.
@@ -72,7 +72,8 @@ public:
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = AllLayers);
     // Every enabled collider whose shape overlaps the circle (narrow phase, not the broad-phase boxes).
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, int layerMask = AllLayers);
-    // Every enabled collider whose shape overlaps the box of that size turned by angleDegrees about its centre.
+    // Every enabled collider whose shape overlaps the box of that size turned by angleDegrees about its
+    // centre.
     static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angleDegrees,
                                                   int layerMask = AllLayers);
 };

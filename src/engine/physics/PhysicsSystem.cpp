@@ -13,7 +13,9 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr float kDefaultFriction = 0.4f;
 
-b2Vec2 B2(Vector2 v) { return {v.x, v.y}; }
+b2Vec2 B2(Vector2 v) {
+    return {v.x, v.y};
+}
 
 bool IsUnder(const Transform& child, const Transform& ancestor) {
     for (const Transform* t = &child; t; t = t->parent())
@@ -24,7 +26,7 @@ bool IsUnder(const Transform& child, const Transform& ancestor) {
 
 // Bodies destroyed by Box2D take their fixtures and joints along: clear the components' handles.
 class PhysicsSystem::Goodbye final : public b2DestructionListener {
-public:
+  public:
     void SayGoodbye(b2Joint* joint) override {
         if (auto* j = reinterpret_cast<RelativeJoint2D*>(joint->GetUserData().pointer)) j->joint_ = nullptr;
     }
@@ -76,7 +78,9 @@ void PhysicsSystem::Unregister(Collider2D& c) {
 void PhysicsSystem::Register(Rigidbody2D& rb) {
     if (std::find(bodies_.begin(), bodies_.end(), &rb) == bodies_.end()) bodies_.push_back(&rb);
 }
-void PhysicsSystem::Unregister(Rigidbody2D& rb) { std::erase(bodies_, &rb); }
+void PhysicsSystem::Unregister(Rigidbody2D& rb) {
+    std::erase(bodies_, &rb);
+}
 void PhysicsSystem::Register(RelativeJoint2D& j) {
     if (!j.registered_) joints_.push_back(&j);
     j.registered_ = true;
@@ -265,7 +269,8 @@ void PhysicsSystem::PrepareMoves(float dt) {
         if (rb->def_.constraints & RigidbodyConstraints2D::FreezePositionX) v.x = 0;
         if (rb->def_.constraints & RigidbodyConstraints2D::FreezePositionY) v.y = 0;
         b->SetLinearVelocity(v);
-        if (rb->hasRotateTarget_) b->SetAngularVelocity((rb->rotateTarget_ * Mathf::Deg2Rad - b->GetAngle()) / dt);
+        if (rb->hasRotateTarget_)
+            b->SetAngularVelocity((rb->rotateTarget_ * Mathf::Deg2Rad - b->GetAngle()) / dt);
         if (rb->hasMoveTarget_ || rb->hasRotateTarget_) b->SetAwake(true);
     }
 }
@@ -278,8 +283,16 @@ void PhysicsSystem::SyncTransformsFromBodies() {
         b2Vec2 p = b->GetPosition();
         b2Vec2 v = b->GetLinearVelocity();
         bool held = false;
-        if (frozen & RigidbodyConstraints2D::FreezePositionX) { p.x = rb->syncedPosition_.x; v.x = 0; held = true; }
-        if (frozen & RigidbodyConstraints2D::FreezePositionY) { p.y = rb->syncedPosition_.y; v.y = 0; held = true; }
+        if (frozen & RigidbodyConstraints2D::FreezePositionX) {
+            p.x = rb->syncedPosition_.x;
+            v.x = 0;
+            held = true;
+        }
+        if (frozen & RigidbodyConstraints2D::FreezePositionY) {
+            p.y = rb->syncedPosition_.y;
+            v.y = 0;
+            held = true;
+        }
         if (held) {
             b->SetTransform(p, b->GetAngle());
             b->SetLinearVelocity(v);

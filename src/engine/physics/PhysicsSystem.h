@@ -31,7 +31,7 @@ class RelativeJoint2D;
 class Rigidbody2D;
 
 class PhysicsSystem final : public EngineSystem {
-public:
+  public:
     PhysicsSystem();
     ~PhysicsSystem() override;
 
@@ -71,9 +71,9 @@ public:
         uint32_t genA = 0, genB = 0;
         const b2Fixture* fa = nullptr;  // identity during the sweep only; never dereferenced later
         const b2Fixture* fb = nullptr;
-        float order = 0;                // position along a swept path (0..1); 0 for plain contacts
-        Vector2 normal;                 // a -> b
-        Vector2 velocityA, velocityB;   // at the first contact point
+        float order = 0;               // position along a swept path (0..1); 0 for plain contacts
+        Vector2 normal;                // a -> b
+        Vector2 velocityA, velocityB;  // at the first contact point
         std::vector<Vector2> points;
         std::vector<float> separations;
     };
@@ -81,7 +81,7 @@ public:
     void Record(Event e) { events_.push_back(std::move(e)); }
     bool stepping() const { return stepping_; }
 
-private:
+  private:
     class Listener;
     class Goodbye;
     void InstallListener();

@@ -10,7 +10,9 @@
 
 namespace engine {
 namespace {
-b2MotorJoint* Motor(b2Joint* j) { return static_cast<b2MotorJoint*>(j); }
+b2MotorJoint* Motor(b2Joint* j) {
+    return static_cast<b2MotorJoint*>(j);
+}
 }  // namespace
 
 void RelativeJoint2D::Awake() {
@@ -18,7 +20,9 @@ void RelativeJoint2D::Awake() {
     if (!GetComponent<Rigidbody2D>()) gameObject().AddComponent<Rigidbody2D>();
 }
 
-void RelativeJoint2D::OnEnable() { PhysicsSystem::Get().Register(*this); }
+void RelativeJoint2D::OnEnable() {
+    PhysicsSystem::Get().Register(*this);
+}
 
 void RelativeJoint2D::OnDisable() {
     if (PhysicsSystem* sys = PhysicsSystem::Find()) {

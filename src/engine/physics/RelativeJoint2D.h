@@ -13,7 +13,7 @@ namespace engine {
 class Rigidbody2D;
 
 class RelativeJoint2D final : public Component {
-public:
+  public:
     // Largest force (N) and torque (N·m) the joint applies to reach its offset.
     float maxForce() const { return maxForce_; }
     void setMaxForce(float f);
@@ -37,7 +37,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsSystem;
     float maxForce_ = 10000;
     float maxTorque_ = 10000;

@@ -13,9 +13,12 @@ constexpr float kMinMass = 1e-4f;
 
 b2BodyType ToBox2D(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-        case RigidbodyType2D::Dynamic: break;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -176,7 +179,9 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
         body_->ApplyForceToCenter({force.x, force.y}, true);
 }
 
-bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return body_ && body_->IsAwake();
+}
 
 void Rigidbody2D::WakeUp() {
     if (body_) body_->SetAwake(true);

@@ -24,7 +24,7 @@ inline constexpr int FreezeAll = FreezePosition | FreezeRotation;
 }  // namespace RigidbodyConstraints2D
 
 class Rigidbody2D final : public Component {
-public:
+  public:
     RigidbodyType2D bodyType() const { return def_.type; }
     void setBodyType(RigidbodyType2D type);
     // Kinematic: moved only by its velocity, pushes but is never pushed.
@@ -75,7 +75,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsSystem;
     struct Def {
         RigidbodyType2D type = RigidbodyType2D::Dynamic;
@@ -100,7 +100,7 @@ private:
     Vector2 moveTarget_;
     bool hasRotateTarget_ = false;
     float rotateTarget_ = 0;
-    Vector2 savedVelocity_;   // restored after a MovePosition step
+    Vector2 savedVelocity_;  // restored after a MovePosition step
     float savedAngular_ = 0;
 };
 

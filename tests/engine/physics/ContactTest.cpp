@@ -67,7 +67,8 @@ TEST_F(ContactTest, DisabledColliderStopsActingAndComesBackWhenEnabled) {
     log.clear();
     Step(5, kStep);
     EXPECT_TRUE(log.empty()) << "switching off reports no exit and no new contact";
-    EXPECT_EQ(Physics2D::OverlapPoint({0, 0.45f}), nullptr) << "the ball is 0.4 wide, the cell no longer there";
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0.45f}), nullptr)
+        << "the ball is 0.4 wide, the cell no longer there";
     EXPECT_FALSE(sensor.OverlapPoint({0, 0}));
 
     sensor.setEnabled(true);

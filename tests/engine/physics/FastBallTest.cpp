@@ -7,7 +7,7 @@ namespace {
 
 // The shot's flight: every frame the ball's velocity is set to 60 units/s straight up.
 class Flight final : public Component {
-public:
+  public:
     Vector2 velocity{0, 60};
     void Update() override { GetComponent<Rigidbody2D>()->setVelocity(velocity); }
 };

@@ -18,7 +18,7 @@ using namespace engine;
 
 // Writes "<self> enter|exit|hit <other>" for each callback into a shared log.
 class Recorder final : public Component {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     bool worldWasLocked = false;
     void OnTriggerEnter2D(Collider2D& other) override { Note("enter", other); }
@@ -29,7 +29,7 @@ public:
     }
     Collision2D last;
 
-private:
+  private:
     void Note(const char* what, Collider2D& other) {
         worldWasLocked = worldWasLocked || PhysicsSystem::Get().world().IsLocked();
         if (log) log->push_back(gameObject().name() + " " + what + " " + other.gameObject().name());
