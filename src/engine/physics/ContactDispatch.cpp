@@ -31,14 +31,15 @@ Vector2 V(b2Vec2 v) {
     return {v.x, v.y};
 }
 
-bool Touching(const b2Fixture* f, const b2Fixture* g) {
+// Fixtures touching f by Box2D's current contacts (one walk of the body's contact list).
+void TouchingOthers(const b2Fixture* f, std::vector<const b2Fixture*>& out) {
+    out.clear();
     for (const b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
         const b2Contact* c = e->contact;
-        if ((c->GetFixtureA() == f && c->GetFixtureB() == g) ||
-            (c->GetFixtureA() == g && c->GetFixtureB() == f))
-            return c->IsTouching();
+        if (!c->IsTouching()) continue;
+        if (c->GetFixtureA() == f) out.push_back(c->GetFixtureB());
+        if (c->GetFixtureB() == f) out.push_back(c->GetFixtureA());
     }
-    return false;
 }
 
 // Half the smallest extent of a body's shapes: below a quarter of it per step nothing can be skipped.
@@ -140,6 +141,7 @@ void PhysicsSystem::SweepFastBodies() {
     if (sweepStarts_.empty()) return;
     std::unordered_set<PairKey, PairHash> crossed;
     std::vector<b2Fixture*> near;
+    std::vector<const b2Fixture*> touching;
     for (const SweepStart& start : sweepStarts_) {
         b2Body* body = start.body;
         const b2Vec2 move = body->GetPosition() - start.position;
@@ -154,12 +156,14 @@ void PhysicsSystem::SweepFastBodies() {
             near.clear();
             Gather gather(near);
             world_->QueryAABB(&gather, a);
+            TouchingOthers(f, touching);
             for (b2Fixture* g : near) {
                 if (g->GetBody() == body || !(f->IsSensor() || g->IsSensor())) continue;
                 if (!ColliderOf(f) || !ColliderOf(g)) continue;
                 // Box2D tests trigger overlap on the poses at the start of its step, so a touching
                 // contact means "inside where this path begins"; it reports the end pose next step.
-                if (crossed.count(KeyOf(f, g)) || Touching(f, g)) continue;
+                if (std::find(touching.begin(), touching.end(), g) != touching.end()) continue;
+                if (crossed.count(KeyOf(f, g))) continue;
                 b2ShapeCastInput in;
                 in.proxyA.Set(g->GetShape(), 0);
                 in.transformA = g->GetBody()->GetTransform();
@@ -192,6 +196,7 @@ void PhysicsSystem::SweepFastBodies() {
             }
         }
     }
+    if (crossed.empty()) return;
     std::stable_sort(events_.begin(), events_.end(),
                      [](const Event& x, const Event& y) { return x.order < y.order; });
 }
