@@ -24,6 +24,23 @@ TEST_F(BodyTest, GravityScaleMultipliesTheFall) {
     }
 }
 
+TEST_F(BodyTest, ValuesSetBeforeTheBodyExistsApplyWhenItWakes) {
+    GameObject& go = CreateGameObject("queued");
+    go.SetActive(false);
+    auto& rb = go.AddComponent<Rigidbody2D>();
+    go.AddComponent<CircleCollider2D>().setIsTrigger(true);
+    rb.setGravityScale(0);
+    rb.setVelocity({2, 0});
+    rb.setBullet(true);
+    Step(5, kStep);
+    EXPECT_EQ(go.transform().position().x, 0);
+    go.SetActive(true);
+    Step(50, kStep);
+    EXPECT_NEAR(go.transform().position().x, 2, 1e-3f);
+    EXPECT_EQ(go.transform().position().y, 0);
+    EXPECT_TRUE(rb.bullet());
+}
+
 TEST_F(BodyTest, KinematicBodyMovesByItsVelocityAndIgnoresGravity) {
     GameObject& go = CreateGameObject("mover");
     auto& rb = go.AddComponent<Rigidbody2D>();
