@@ -1,7 +1,8 @@
 #include "scenes/SceneRegistry.h"
 
 #include "game/Common.h"
+#include "scenes/FrameScenes.h"
 
 namespace hexfall::scenes {
-void RegisterAll() {}
+void RegisterAll() { RegisterFrameScenes(); }
 }  // namespace hexfall::scenes
