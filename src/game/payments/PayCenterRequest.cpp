@@ -103,7 +103,7 @@ std::string PayCenterRequest::GenGetParams(const std::string& base) {
                                (p.key.empty() ? " error:Key=null" : " error:Value=null"));
             continue;
         }
-        url += "&" + engine::PercentEncode(p.key) + "=" + engine::PercentEncode(*p.value);
+        url.append("&").append(engine::PercentEncode(p.key)).append("=").append(engine::PercentEncode(*p.value));
     }
     return url;
 }

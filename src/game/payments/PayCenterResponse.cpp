@@ -176,7 +176,7 @@ std::optional<std::vector<NetWork::JavaScript>> LaunchCreditCardResponse::Data::
 
 std::string MaskReplyForLog(const std::string& body) {
     auto j = json::parse(body, nullptr, false);
-    if (j.is_discarded()) return "(" + std::to_string(body.size()) + " bytes, not JSON)";
+    if (j.is_discarded()) return std::string("(").append(std::to_string(body.size())).append(" bytes, not JSON)");
     MaskInPlace(j);
     return j.dump();
 }
