@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/crypto/Aes.h"
+#include "engine/crypto/Base64.h"
 #include "game/payments/FunctionDefine.h"
 #include "game/payments/PayCenterManager.h"
 #include "game/payments/PayCenterRequest.h"
+#include "game/payments/PayCenterResponse.h"
 #include "game/payments/ServerTimeTool.h"
 #include "support/Harness.h"
 
@@ -104,6 +107,30 @@ TEST_F(PayCenterSigning, PostFieldsKeepInsertionOrderThenSignatureLast) {
     EXPECT_TRUE(logs.Contains("error:Value=null"));
     // The digest covers exactly the sent pairs (golden value of the six pairs without white_list).
     EXPECT_EQ(fields.back().second, "40d4f37ee2ec3776db069dd114e60349");
+}
+
+TEST_F(PayCenterSigning, CardReplyScriptsAreDecipheredAndMalformedHelpersSkipped) {
+    const std::string iv = "0123456789abcdef";
+    auto seal = [&](const std::string& script) {
+        return iv + "#" + engine::Base64Encode(*engine::AesCbcEncrypt(kSecret, iv, engine::Base64Encode(script)));
+    };
+    LaunchCreditCardResponse::Data data;
+    EXPECT_FALSE(data.HelperToJavaScript());  // no helpers: no list at all
+    data.helpers = std::vector<LaunchCreditCardResponse::Helper>{
+        {"/card", seal("fill();")},
+        {"/none", "no-hash-here"},
+        {"/two", iv + "#abc#def"},
+        {"", seal("x();")},
+        {"/wrongkey", iv + "#" + engine::Base64Encode(*engine::AesCbcEncrypt("another-key-1234", iv, "AAAA"))},
+        {"/3ds", seal("confirm();")},
+    };
+    const auto scripts = data.HelperToJavaScript();
+    ASSERT_TRUE(scripts);
+    ASSERT_EQ(scripts->size(), 2u);
+    EXPECT_EQ((*scripts)[0].sub_string, "/card");
+    EXPECT_EQ((*scripts)[0].script, engine::Base64Encode("fill();"));  // still Base64 for the web view
+    EXPECT_EQ((*scripts)[1].sub_string, "/3ds");
+    EXPECT_EQ((*scripts)[1].script, engine::Base64Encode("confirm();"));
 }
 
 TEST(PayCenterDoubleText, PricesAreWrittenAsShortestDecimalText) {
