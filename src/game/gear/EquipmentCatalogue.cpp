@@ -6,8 +6,8 @@
 #include "engine/core/Resources.h"
 #include "engine/store/Storage.h"
 #include "game/frame/SaveRecord.h"
-#include "game/gear/EquipmentDataSO.h"
 #include "game/gear/EnumText.h"
+#include "game/gear/EquipmentDataSO.h"
 
 namespace hexfall {
 namespace {

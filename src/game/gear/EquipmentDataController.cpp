@@ -31,11 +31,16 @@ std::shared_ptr<SO> FirstEquipped(const InventoryDataManager& owned, EquipmentTy
 
 int DuplicateRefundGems(Rarity rarity) {
     switch (rarity) {
-        case Rarity::Rarity1: return 2;
-        case Rarity::Rarity2: return 3;
-        case Rarity::Rarity3: return 3;
-        case Rarity::Rarity4: return 5;
-        case Rarity::Rarity5: return 20;
+        case Rarity::Rarity1:
+            return 2;
+        case Rarity::Rarity2:
+            return 3;
+        case Rarity::Rarity3:
+            return 3;
+        case Rarity::Rarity4:
+            return 5;
+        case Rarity::Rarity5:
+            return 20;
     }
     return 0;
 }

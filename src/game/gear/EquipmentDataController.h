@@ -22,7 +22,9 @@ public:
     // The resource folder the definitions are read from, below assets/.
     static constexpr const char* kResourceFolder = "data/Equipment";
 
-    const std::vector<std::shared_ptr<EquipmentDataSO>>& equipmentDataSOs() const { return _equipmentDataSOs; }
+    const std::vector<std::shared_ptr<EquipmentDataSO>>& equipmentDataSOs() const {
+        return _equipmentDataSOs;
+    }
     const std::vector<std::shared_ptr<ArmorDataSO>>& armorDataSOs() const { return _armorDataSOs; }
     const std::vector<std::shared_ptr<WeaponDataSO>>& weaponDataSOs() const { return _weaponDataSOs; }
     // The owned list; changes made through it are kept once Save() runs.

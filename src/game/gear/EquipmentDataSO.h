@@ -30,8 +30,8 @@ public:
     hexfall::Rarity rarity = hexfall::Rarity::Rarity1;
     WaysToEarnEquipment ways = WaysToEarnEquipment::Gacha;
     hexfall::EquipmentType equipmentType = hexfall::EquipmentType::Weapon;
-    int currentLevel = 1;  // level a newly owned piece starts at
-    int maxLevel = 1;      // highest level
+    int currentLevel = 1;                // level a newly owned piece starts at
+    int maxLevel = 1;                    // highest level
     bool isLocked = false;               // set: a starter piece, owned from the first start
     std::vector<std::string> listImage;  // [0] rarity frame, [1] element icon
 

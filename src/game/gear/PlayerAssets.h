@@ -52,6 +52,7 @@ struct PlayerUpgradeMultiplier {
 // Reads assets/<path>.json (fields it does not name keep the defaults above); a missing or unreadable
 // file is logged and gives the defaults.
 PlayerBaseStatus LoadPlayerBaseStatus(const std::string& path = "data/Player/PlayerBaseStatus");
-PlayerUpgradeMultiplier LoadPlayerUpgradeMultiplier(const std::string& path = "data/Player/PlayerUpgradeMultiplier");
+PlayerUpgradeMultiplier LoadPlayerUpgradeMultiplier(
+    const std::string& path = "data/Player/PlayerUpgradeMultiplier");
 
 }  // namespace hexfall

@@ -14,7 +14,8 @@ namespace {
 
 // Stores level 1 when no hero level is stored yet.
 void EnsureLevelStored() {
-    if (!PlayerPrefs::HasKey(PlayerPrefsConst::CURRENT_LV_PLAYER)) PlayerPrefs::SetInt(PlayerPrefsConst::CURRENT_LV_PLAYER, 1);
+    if (!PlayerPrefs::HasKey(PlayerPrefsConst::CURRENT_LV_PLAYER))
+        PlayerPrefs::SetInt(PlayerPrefsConst::CURRENT_LV_PLAYER, 1);
 }
 
 void WriteRecord(int level, const HeroStats& stats) {
@@ -50,8 +51,8 @@ HeroStats ComputeHeroStats(const PlayerBaseStatus& base, const PlayerUpgradeMult
         coin += static_cast<std::int64_t>(growth.coinMultiplier) * k;
     }
     // A price past the 32-bit range would wrap negative and make every wallet look rich enough.
-    s.coin = static_cast<std::int32_t>(std::clamp<std::int64_t>(coin, std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max()));
+    s.coin = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        coin, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     return s;
 }
 
@@ -113,8 +114,8 @@ void PlayerController::StatUpdate(int /*currentLv*/) {
 }
 
 void PlayerController::SaveStatsToData() {
-    WriteRecord(currentLv, HeroStats{currentHp, currentDef, currentRes, currentAtk, currentCrit, currentElDame,
-                                     currentMana, currentCoin});
+    WriteRecord(currentLv, HeroStats{currentHp, currentDef, currentRes, currentAtk, currentCrit,
+                                     currentElDame, currentMana, currentCoin});
 }
 
 void PlayerController::CheckEnoughCoin() {

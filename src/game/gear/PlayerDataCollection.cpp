@@ -6,10 +6,11 @@ namespace hexfall {
 
 void to_json(ordered_json& j, const PlayerDataCollection& d) {
     // Written through their shortest text so that 0.209f is saved as 0.209, not 0.20900000631809235.
-    j = ordered_json{{"currentLv", FloatForJson(d.currentLv)},     {"currenHp", FloatForJson(d.currenHp)},
-                     {"currentDef", FloatForJson(d.currentDef)},   {"currentRes", FloatForJson(d.currentRes)},
-                     {"currentAtk", FloatForJson(d.currentAtk)},   {"currentCrit", FloatForJson(d.currentCrit)},
-                     {"currentElDame", FloatForJson(d.currentElDame)}, {"currentMana", FloatForJson(d.currentMana)}};
+    j = ordered_json{
+        {"currentLv", FloatForJson(d.currentLv)},         {"currenHp", FloatForJson(d.currenHp)},
+        {"currentDef", FloatForJson(d.currentDef)},       {"currentRes", FloatForJson(d.currentRes)},
+        {"currentAtk", FloatForJson(d.currentAtk)},       {"currentCrit", FloatForJson(d.currentCrit)},
+        {"currentElDame", FloatForJson(d.currentElDame)}, {"currentMana", FloatForJson(d.currentMana)}};
 }
 
 void from_json(const ordered_json& j, PlayerDataCollection& d) {

@@ -9,8 +9,8 @@ namespace hexfall {
 
 struct PlayerDataCollection {
     PlayerDataCollection() = default;
-    PlayerDataCollection(float currentLv, float currenHp, float currentDef, float currentRes, float currentAtk,
-                         float currentCrit, float currentElDame, float currentMana)
+    PlayerDataCollection(float currentLv, float currenHp, float currentDef, float currentRes,
+                         float currentAtk, float currentCrit, float currentElDame, float currentMana)
         : currentLv(currentLv),
           currenHp(currenHp),
           currentDef(currentDef),
