@@ -35,7 +35,8 @@ public:
     // authored (the piece's level does not change it); nullptr when none. Every caller accepts none.
     std::shared_ptr<WeaponDataSO> GetEquippedWeapon() const;
     std::shared_ptr<ArmorDataSO> GetEquippedArmor() const;
-    // First run-time record / definition with that id (exact comparison), or nullptr.
+    // First run-time record / definition with that id (exact comparison), or nullptr. The record
+    // pointer stays valid while this owner lives and InitData does not run again.
     Equipment* GetEquipment(const std::string& id);
     std::shared_ptr<WeaponDataSO> GetWeaponDataSO(const std::string& id) const;
     std::shared_ptr<ArmorDataSO> GetArmorDataSO(const std::string& id) const;
