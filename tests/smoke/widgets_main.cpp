@@ -33,7 +33,8 @@ RectTransform& Box(const std::string& name, Transform& parent, float height) {
     return rt;
 }
 
-Text& Label(Transform& parent, const std::string& s, int size, Color c, TextAnchor a = TextAnchor::MiddleCenter) {
+Text& Label(Transform& parent, const std::string& s, int size, Color c,
+            TextAnchor a = TextAnchor::MiddleCenter) {
     GameObject& go = CreateGameObject("Label", &parent);
     RectTransform::Of(go).StretchToParent();
     auto& t = go.AddComponent<Text>();

@@ -58,7 +58,8 @@ Transform* FindPath(GameObject& root, const std::string& path) {
 Vector3 Interpolate(const std::vector<Keyframe>& keys, float t) {
     if (t <= keys.front().time) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
-    auto hi = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
+    auto hi =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
     auto lo = hi - 1;
     float span = hi->time - lo->time;
     float u = span > 0 ? (t - lo->time) / span : 1.f;
@@ -66,7 +67,8 @@ Vector3 Interpolate(const std::vector<Keyframe>& keys, float t) {
 }
 
 const Keyframe& Held(const std::vector<Keyframe>& keys, float t) {
-    auto hi = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
+    auto hi =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
     return hi == keys.begin() ? keys.front() : *(hi - 1);
 }
 
@@ -103,7 +105,8 @@ void Apply(const AnimationTrack& track, GameObject& go, float t) {
         case TrackProperty::Sprite: {
             const std::string& path = Held(track.keys, t).asset;
             std::shared_ptr<const Sprite> sprite = path.empty() ? nullptr : Sprite::Load(path);
-            if (auto* sr = go.GetComponent<SpriteRenderer>(); sr && sr->sprite() != sprite) sr->setSprite(sprite);
+            if (auto* sr = go.GetComponent<SpriteRenderer>(); sr && sr->sprite() != sprite)
+                sr->setSprite(sprite);
             if (auto* img = go.GetComponent<Image>(); img && img->sprite() != sprite) img->setSprite(sprite);
             break;
         }

@@ -26,7 +26,9 @@ public:
 
 protected:
     // Makes `name` callable from clips; a second registration of a name replaces the first.
-    void RegisterAnimationEvent(const std::string& name, Handler handler) { handlers_[name] = std::move(handler); }
+    void RegisterAnimationEvent(const std::string& name, Handler handler) {
+        handlers_[name] = std::move(handler);
+    }
     void RegisterAnimationEvent(const std::string& name, std::function<void()> fn) {
         handlers_[name] = [fn = std::move(fn)](const AnimationEvent&) { fn(); };
     }

@@ -56,14 +56,15 @@ float* Animator::Param(const std::string& name, std::initializer_list<AnimatorPa
                        const char* what) {
     int i = controller_ ? controller_->FindParameter(name) : -1;
     if (i < 0) {
-        Debug::LogWarning("Animator on '" + gameObject().name() + "': parameter '" + name + "' does not exist");
+        Debug::LogWarning("Animator on '" + gameObject().name() + "': parameter '" + name +
+                          "' does not exist");
         return nullptr;
     }
     AnimatorParameterType t = controller_->parameters[static_cast<size_t>(i)].type;
     for (AnimatorParameterType ok : types)
         if (t == ok) return &values_[static_cast<size_t>(i)];
-    Debug::LogWarning("Animator on '" + gameObject().name() + "': parameter '" + name + "' is a " + TypeName(t) +
-                      ", not a " + what);
+    Debug::LogWarning("Animator on '" + gameObject().name() + "': parameter '" + name + "' is a " +
+                      TypeName(t) + ", not a " + what);
     return nullptr;
 }
 

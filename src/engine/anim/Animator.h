@@ -66,7 +66,8 @@ public:
     void Advance(float dt);
 
 private:
-    float* Param(const std::string& name, std::initializer_list<AnimatorParameterType> types, const char* what);
+    float* Param(const std::string& name, std::initializer_list<AnimatorParameterType> types,
+                 const char* what);
     const float* ParamConst(const std::string& name, AnimatorParameterType type) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
     bool TryTransition();

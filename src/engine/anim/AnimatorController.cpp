@@ -26,8 +26,9 @@ std::optional<AnimatorParameterType> TypeFromName(const std::string& n) {
 
 std::optional<ConditionMode> ModeFromName(const std::string& n) {
     static const std::pair<const char*, ConditionMode> names[] = {
-        {"If", ConditionMode::If},          {"IfNot", ConditionMode::IfNot},   {"Greater", ConditionMode::Greater},
-        {"Less", ConditionMode::Less},      {"Equals", ConditionMode::Equals}, {"NotEqual", ConditionMode::NotEqual}};
+        {"If", ConditionMode::If},           {"IfNot", ConditionMode::IfNot},
+        {"Greater", ConditionMode::Greater}, {"Less", ConditionMode::Less},
+        {"Equals", ConditionMode::Equals},   {"NotEqual", ConditionMode::NotEqual}};
     for (auto& [name, mode] : names)
         if (n == name) return mode;
     return std::nullopt;
@@ -53,7 +54,8 @@ int AnimatorController::FindParameter(const std::string& name) const {
     return -1;
 }
 
-std::optional<AnimatorController> AnimatorController::FromJson(const std::string& text, const std::string& source) {
+std::optional<AnimatorController> AnimatorController::FromJson(const std::string& text,
+                                                               const std::string& source) {
     auto fail = [&](const std::string& why) {
         Debug::LogError("animator controller " + source + ": " + why);
         return std::nullopt;
@@ -92,7 +94,8 @@ std::optional<AnimatorController> AnimatorController::FromJson(const std::string
                 auto mode = ModeFromName(jc.value("mode", "If"));
                 std::string param = jc.value("param", "");
                 if (!mode) return fail("condition on '" + param + "' has an unknown mode");
-                if (c.FindParameter(param) < 0) return fail("condition names a missing parameter '" + param + "'");
+                if (c.FindParameter(param) < 0)
+                    return fail("condition names a missing parameter '" + param + "'");
                 t.conditions.push_back({param, *mode, jc.value("threshold", 0.f)});
             }
             c.transitions.push_back(std::move(t));

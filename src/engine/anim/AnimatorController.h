@@ -8,9 +8,11 @@
 //     "defaultState": "Idle",
 //     "states": [ { "name": "Idle", "clip": "anim/hero_idle", "speed": 1, "loop": true },
 //                 { "name": "Attack", "clip": "anim/hero_attack" } ],
-//     "transitions": [ { "from": "Idle", "to": "Attack", "conditions": [ { "param": "slash", "mode": "If" } ] },
+//     "transitions": [ { "from": "Idle", "to": "Attack", "conditions": [ { "param": "slash", "mode": "If" } ]
+//     },
 //                      { "from": "Attack", "to": "Idle", "hasExitTime": true, "exitTime": 1 },
-//                      { "from": "Any", "to": "Hurt", "conditions": [ { "param": "isHurt", "mode": "If" } ] } ] }
+//                      { "from": "Any", "to": "Hurt", "conditions": [ { "param": "isHurt", "mode": "If" } ] }
+//                      ] }
 //
 // A state's "loop" defaults to its clip's loop flag. Condition modes: If / IfNot (bool or trigger),
 // Greater / Less (int or float against "threshold"), Equals / NotEqual (int). Transitions take no time.

@@ -25,8 +25,12 @@ public:
     // maxSize is how many released copies are kept at most.
     explicit ObjectPool(Create create, Action onGet = {}, Action onRelease = {}, Action onDestroy = {},
                         bool collectionCheck = true, int defaultCapacity = 10, int maxSize = 10000)
-        : create_(std::move(create)), onGet_(std::move(onGet)), onRelease_(std::move(onRelease)),
-          onDestroy_(std::move(onDestroy)), check_(collectionCheck), maxSize_(std::max(1, maxSize)) {
+        : create_(std::move(create)),
+          onGet_(std::move(onGet)),
+          onRelease_(std::move(onRelease)),
+          onDestroy_(std::move(onDestroy)),
+          check_(collectionCheck),
+          maxSize_(std::max(1, maxSize)) {
         kept_.reserve(static_cast<size_t>(std::max(0, defaultCapacity)));
     }
     ~ObjectPool() { Clear(); }
@@ -51,7 +55,8 @@ public:
     // Returns false when refused.
     bool Release(const T& item) {
         if (check_ && std::find(kept_.begin(), kept_.end(), item) != kept_.end()) {
-            Debug::LogError("ObjectPool: this copy was already released to the pool; the second release is ignored");
+            Debug::LogError(
+                "ObjectPool: this copy was already released to the pool; the second release is ignored");
             return false;
         }
         if (onRelease_) onRelease_(item);

@@ -68,8 +68,9 @@ void Dropdown::setCaptionText(Text* t) {
 
 void Dropdown::RefreshShownValue() {
     if (!caption_) return;
-    caption_->setText(value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[static_cast<size_t>(value_)].text
-                                                                               : std::string());
+    caption_->setText(value_ >= 0 && value_ < static_cast<int>(options.size())
+                          ? options[static_cast<size_t>(value_)].text
+                          : std::string());
 }
 
 void Dropdown::Show() {
@@ -95,7 +96,8 @@ void Dropdown::Show() {
     lrt.setPosition({box.x, box.y});  // the list hangs below the dropdown
     list_ = &list;
     for (size_t i = 0; i < options.size(); ++i) {
-        GameObject& row = CreateGameObject("Item " + std::to_string(i) + ": " + options[i].text, &list.transform());
+        GameObject& row =
+            CreateGameObject("Item " + std::to_string(i) + ": " + options[i].text, &list.transform());
         RectTransform& rrt = RectTransform::Of(row);
         rrt.anchorMin = {0, 1};
         rrt.anchorMax = {1, 1};

@@ -38,7 +38,8 @@ char32_t InputField::Validate(ContentType type, const std::u32string& text, int 
             bool minusFirst = !text.empty() && text[0] == '-';
             if (IsDigit(ch)) return at == 0 && minusFirst ? 0 : ch;
             if (ch == '-') return at == 0 && !minusFirst ? ch : 0;
-            if (ch == '.' && type == ContentType::DecimalNumber && !Has(text, '.') && !(at == 0 && minusFirst))
+            if (ch == '.' && type == ContentType::DecimalNumber && !Has(text, '.') &&
+                !(at == 0 && minusFirst))
                 return ch;
             return 0;
         }

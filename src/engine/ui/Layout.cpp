@@ -70,7 +70,8 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
         if (!go.activeInHierarchy() || go.destroyPending()) continue;
         auto* rt = go.GetComponent<RectTransform>();
         if (!rt) continue;
-        if (auto* e = go.GetComponent<LayoutElement>(); e && e->isActiveAndEnabled() && e->ignoreLayout) continue;
+        if (auto* e = go.GetComponent<LayoutElement>(); e && e->isActiveAndEnabled() && e->ignoreLayout)
+            continue;
         out.push_back(rt);
     }
     return out;
@@ -130,7 +131,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
         SetChildAlongAxis(c, main, pos, controlMain ? sizes[i] : -1);
         pos += sizes[i] + spacing;
         float size = At(c.size(), cross);
-        if (controlCross) size = expandCross ? At(inner, cross) : std::min(At(inner, cross), PreferredSizeOf(c, cross));
+        if (controlCross)
+            size = expandCross ? At(inner, cross) : std::min(At(inner, cross), PreferredSizeOf(c, cross));
         float offset = padCross + (At(inner, cross) - size) * AlignmentOnAxis(cross);
         SetChildAlongAxis(c, cross, offset, controlCross ? size : -1);
     }
@@ -153,7 +155,8 @@ float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const {
 std::pair<int, int> GridLayoutGroup::CellCounts(int n) const {
     n = std::max(n, 1);
     auto fitting = [](float inner, float cell, float gap) {
-        return std::max(1, static_cast<int>(std::floor((inner + gap + 0.001f) / std::max(1e-3f, cell + gap))));
+        return std::max(1,
+                        static_cast<int>(std::floor((inner + gap + 0.001f) / std::max(1e-3f, cell + gap))));
     };
     auto ceilDiv = [](int a, int b) { return (a + b - 1) / b; };
     int cols = 1, rows = 1;
@@ -190,7 +193,8 @@ void GridLayoutGroup::SetLayout() {
     const int perMain = byRow ? cols : rows;
     int usedCols = byRow ? std::clamp(cols, 1, n) : std::clamp(cols, 1, ceilDiv(n, perMain));
     int usedRows = byRow ? std::clamp(rows, 1, ceilDiv(n, perMain)) : std::clamp(rows, 1, n);
-    Vector2 need{usedCols * cellSize.x + (usedCols - 1) * spacing.x, usedRows * cellSize.y + (usedRows - 1) * spacing.y};
+    Vector2 need{usedCols * cellSize.x + (usedCols - 1) * spacing.x,
+                 usedRows * cellSize.y + (usedRows - 1) * spacing.y};
     Vector2 inner = InnerSize();
     float startX = padding.left + (inner.x - need.x) * AlignmentOnAxis(0);
     float startY = padding.top + (inner.y - need.y) * AlignmentOnAxis(1);
@@ -201,8 +205,10 @@ void GridLayoutGroup::SetLayout() {
         int y = byRow ? i / perMain : i % perMain;
         if (right) x = usedCols - 1 - x;
         if (lower) y = usedRows - 1 - y;
-        SetChildAlongAxis(*children[static_cast<size_t>(i)], 0, startX + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
-        SetChildAlongAxis(*children[static_cast<size_t>(i)], 1, startY + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
+        SetChildAlongAxis(*children[static_cast<size_t>(i)], 0,
+                          startX + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
+        SetChildAlongAxis(*children[static_cast<size_t>(i)], 1,
+                          startY + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
     }
 }
 

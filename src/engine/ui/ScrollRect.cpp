@@ -14,7 +14,8 @@ namespace {
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.f : 1.f);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.f : 1.f);
 }
 
 // A critically damped spring towards target, reaching it in about smoothTime seconds.
@@ -188,7 +189,8 @@ void ScrollRect::LateUpdate() {
                 At(velocity_, a) = 0;
             }
         }
-        if (movementType == MovementType::Clamped) pos = pos + CalculateOffset(pos - content_->anchoredPosition);
+        if (movementType == MovementType::Clamped)
+            pos = pos + CalculateOffset(pos - content_->anchoredPosition);
         SetContentPosition(pos);
     }
     if (dragging_ && inertia && hasPrev_) {

@@ -72,7 +72,8 @@ void Scrollbar::UpdateVisuals() {
 void Scrollbar::SetFromPointer(Vector2 screen) {
     RectTransform* area = nullptr;
     if (handle_)
-        if (Transform* p = handle_->transform().parent()) area = p->gameObject().GetComponent<RectTransform>();
+        if (Transform* p = handle_->transform().parent())
+            area = p->gameObject().GetComponent<RectTransform>();
     if (!area) area = GetComponent<RectTransform>();
     if (!area) return;
     Rect r = area->frame().rect;

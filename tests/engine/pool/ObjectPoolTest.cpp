@@ -18,11 +18,10 @@ protected:
     int made = 0;
     std::vector<std::string> trace;
     ObjectPool<int> MakePool(int maxSize = 10000) {
-        return ObjectPool<int>([this] { return ++made; },
-                               [this](const int& i) { trace.push_back("get " + std::to_string(i)); },
-                               [this](const int& i) { trace.push_back("release " + std::to_string(i)); },
-                               [this](const int& i) { trace.push_back("destroy " + std::to_string(i)); }, true,
-                               5, maxSize);
+        return ObjectPool<int>(
+            [this] { return ++made; }, [this](const int& i) { trace.push_back("get " + std::to_string(i)); },
+            [this](const int& i) { trace.push_back("release " + std::to_string(i)); },
+            [this](const int& i) { trace.push_back("destroy " + std::to_string(i)); }, true, 5, maxSize);
     }
 };
 

@@ -31,7 +31,8 @@ protected:
         field = &rt.gameObject().AddComponent<InputField>();
         label = &CreateGameObject("Text", &rt.transform()).AddComponent<Text>();
         field->setTextComponent(label);
-        field->onValueChanged.AddListener(nullptr, "log", [this](const std::string& s) { changes.push_back(s); });
+        field->onValueChanged.AddListener(nullptr, "log",
+                                          [this](const std::string& s) { changes.push_back(s); });
         field->onEndEdit.AddListener(nullptr, "end", [this](const std::string& s) { ends.push_back(s); });
     }
     void Type(const std::string& s) {

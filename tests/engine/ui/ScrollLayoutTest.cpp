@@ -83,7 +83,8 @@ TEST_P(LayoutGroups, PlaceChildren) {
     parent.pivot = {0, 0};
     parent.anchoredPosition = {-540, -960};  // bottom-left of the screen at scale 1
     std::vector<RectTransform*> kids;
-    for (int i = 0; i < 3; ++i) kids.push_back(&MakeBox("C" + std::to_string(i), parent.transform(), {}, {100, 50}));
+    for (int i = 0; i < 3; ++i)
+        kids.push_back(&MakeBox("C" + std::to_string(i), parent.transform(), {}, {100, 50}));
     if (c.kind == 2) {
         auto& g = parent.gameObject().AddComponent<GridLayoutGroup>();
         g.cellSize = {100, 100};
@@ -119,14 +120,34 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LayoutGroups,
     testing::Values(
         // Row from the top-left, children keep their size.
-        LayoutCase{"RowUpperLeft", 0, false, TextAnchor::UpperLeft, {{20, 340, 100, 50}, {130, 340, 100, 50}, {240, 340, 100, 50}}},
+        LayoutCase{"RowUpperLeft",
+                   0,
+                   false,
+                   TextAnchor::UpperLeft,
+                   {{20, 340, 100, 50}, {130, 340, 100, 50}, {240, 340, 100, 50}}},
         // Centred row: the block of 320 sits in the middle of the 560 inside the padding.
-        LayoutCase{"RowCentred", 0, false, TextAnchor::MiddleCenter, {{140, 175, 100, 50}, {250, 175, 100, 50}, {360, 175, 100, 50}}},
+        LayoutCase{"RowCentred",
+                   0,
+                   false,
+                   TextAnchor::MiddleCenter,
+                   {{140, 175, 100, 50}, {250, 175, 100, 50}, {360, 175, 100, 50}}},
         // Controlled and expanded: (560 - 20) / 3 wide each, full inner height.
-        LayoutCase{"RowExpanded", 0, true, TextAnchor::UpperLeft, {{20, 10, 180, 380}, {210, 10, 180, 380}, {400, 10, 180, 380}}},
-        LayoutCase{"ColumnLowerRight", 1, false, TextAnchor::LowerRight, {{480, 130, 100, 50}, {480, 70, 100, 50}, {480, 10, 100, 50}}},
+        LayoutCase{"RowExpanded",
+                   0,
+                   true,
+                   TextAnchor::UpperLeft,
+                   {{20, 10, 180, 380}, {210, 10, 180, 380}, {400, 10, 180, 380}}},
+        LayoutCase{"ColumnLowerRight",
+                   1,
+                   false,
+                   TextAnchor::LowerRight,
+                   {{480, 130, 100, 50}, {480, 70, 100, 50}, {480, 10, 100, 50}}},
         // Two columns of cells, rows downwards from the top-left.
-        LayoutCase{"GridTwoColumns", 2, false, TextAnchor::UpperLeft, {{5, 290, 100, 100}, {115, 290, 100, 100}, {5, 170, 100, 100}}}),
+        LayoutCase{"GridTwoColumns",
+                   2,
+                   false,
+                   TextAnchor::UpperLeft,
+                   {{5, 290, 100, 100}, {115, 290, 100, 100}, {5, 170, 100, 100}}}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UiTest, ContentSizeFitterTakesTheGroupsPreferredSizeBeforeDrawing) {
@@ -136,7 +157,8 @@ TEST_F(UiTest, ContentSizeFitterTakesTheGroupsPreferredSizeBeforeDrawing) {
     group.spacing = 5;
     group.childControlHeight = false;
     group.childForceExpandHeight = false;
-    list.gameObject().AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    list.gameObject().AddComponent<ContentSizeFitter>().verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
     for (int i = 0; i < 4; ++i) MakeBox("Row", list.transform(), {}, {300, 60});
     Step();  // rebuilt by the frame
     EXPECT_FLOAT_EQ(list.size().y, 4 * 60 + 3 * 5);
