@@ -31,14 +31,18 @@ void WorldTest::BuildScene(const std::function<void(engine::Scene&)>& build) {
     engine::World::Current()->LoadSceneNow(name);
 }
 
-void WorldTest::PointerMove(engine::Vector2 screen) { engine::Input::FeedPointerMove(screen); }
+void WorldTest::PointerMove(engine::Vector2 screen) {
+    engine::Input::FeedPointerMove(screen);
+}
 
 void WorldTest::PointerPress(engine::Vector2 screen) {
     engine::Input::FeedPointerMove(screen);
     engine::Input::FeedButton(0, true);
 }
 
-void WorldTest::PointerRelease() { engine::Input::FeedButton(0, false); }
+void WorldTest::PointerRelease() {
+    engine::Input::FeedButton(0, false);
+}
 
 engine::Vector2 WorldTest::ToScreen(engine::Vector2 world) const {
     const engine::Vector3 s = camera_->WorldToScreenPoint({world.x, world.y, 0});

@@ -21,7 +21,8 @@ void Light2D::Draw(RenderBackend& backend, const Camera& cam) {
     const float radius = pointLightOuterRadius * cam.pixelsPerUnit();
     // Additive blending adds rgb weighted by alpha, so the light's brightness rides in the alpha.
     auto shade = [&](float x) {
-        return Color{color.r, color.g, color.b, Mathf::Clamp01(color.a * intensity * Attenuation(x, falloffIntensity))};
+        return Color{color.r, color.g, color.b,
+                     Mathf::Clamp01(color.a * intensity * Attenuation(x, falloffIntensity))};
     };
     mesh_.vertices.clear();
     mesh_.indices.clear();
@@ -32,14 +33,16 @@ void Light2D::Draw(RenderBackend& backend, const Camera& cam) {
         const Color c = shade(x);
         for (int k = 0; k < kSegments; ++k) {
             const float a = static_cast<float>(k) * 2 * Mathf::PI / kSegments;
-            mesh_.vertices.push_back({{at.x + std::cos(a) * radius * x, at.y + std::sin(a) * radius * x}, c, {}});
+            mesh_.vertices.push_back(
+                {{at.x + std::cos(a) * radius * x, at.y + std::sin(a) * radius * x}, c, {}});
         }
     }
     auto index = [](int ring, int k) { return 1 + (ring - 1) * kSegments + (k % kSegments); };
     for (int k = 0; k < kSegments; ++k) {
         mesh_.indices.insert(mesh_.indices.end(), {0, index(1, k), index(1, k + 1)});
         for (int ring = 1; ring < kRings; ++ring) {
-            const int a = index(ring, k), b = index(ring, k + 1), c = index(ring + 1, k + 1), d = index(ring + 1, k);
+            const int a = index(ring, k), b = index(ring, k + 1), c = index(ring + 1, k + 1),
+                      d = index(ring + 1, k);
             mesh_.indices.insert(mesh_.indices.end(), {a, d, c, a, c, b});
         }
     }

@@ -71,7 +71,8 @@ void Segment(const Corners& k, bool textured, LineAcross across, GeometryDraw& o
 }
 }  // namespace
 
-void AppendLineMesh(const std::vector<LinePoint>& input, bool textured, LineAcross across, GeometryDraw& out) {
+void AppendLineMesh(const std::vector<LinePoint>& input, bool textured, LineAcross across,
+                    GeometryDraw& out) {
     thread_local std::vector<LinePoint> pts;
     pts.clear();
     for (const LinePoint& p : input)
@@ -104,8 +105,8 @@ void AppendLineMesh(const std::vector<LinePoint>& input, bool textured, LineAcro
         right[i] = pts[i].position - off;
     }
     for (size_t i = 0; i + 1 < n; ++i) {
-        Corners k{right[i], left[i], right[i + 1], left[i + 1], pts[i].color, pts[i + 1].color, pts[i].u,
-                  pts[i + 1].u};
+        Corners k{right[i],     left[i],          right[i + 1], left[i + 1],
+                  pts[i].color, pts[i + 1].color, pts[i].u,     pts[i + 1].u};
         Segment(k, textured, across, out);
     }
 }

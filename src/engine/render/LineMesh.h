@@ -23,6 +23,7 @@ struct LineAcross {
 
 // Appends the triangles of points to out. Consecutive points closer than a hundredth of a pixel count as
 // one. Nothing is added for fewer than two distinct points.
-void AppendLineMesh(const std::vector<LinePoint>& points, bool textured, LineAcross across, GeometryDraw& out);
+void AppendLineMesh(const std::vector<LinePoint>& points, bool textured, LineAcross across,
+                    GeometryDraw& out);
 
 }  // namespace engine

@@ -35,8 +35,12 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return positions_[static_cast<size_t>(index)];
 }
 
-void LineRenderer::setStartColor(Color c) { ReplaceEndKeys(colorGradient, c, false); }
-void LineRenderer::setEndColor(Color c) { ReplaceEndKeys(colorGradient, c, true); }
+void LineRenderer::setStartColor(Color c) {
+    ReplaceEndKeys(colorGradient, c, false);
+}
+void LineRenderer::setEndColor(Color c) {
+    ReplaceEndKeys(colorGradient, c, true);
+}
 
 std::vector<Vector3> LineRenderer::WorldPoints() const {
     if (useWorldSpace) return positions_;
@@ -62,8 +66,10 @@ void LineRenderer::Draw(RenderBackend& backend, const Camera& cam) {
         const float t = along[i] / length;
         const float base = textureMode == LineTextureMode::Tile ? along[i] : t;
         Vector3 screen = cam.WorldToScreenPoint(world[i]);
-        points.push_back({{screen.x, screen.y}, Mathf::Lerp(startWidth, endWidth, t) * ppu,
-                          colorGradient.Evaluate(t), base * textureScale.x + textureOffset.x});
+        points.push_back({{screen.x, screen.y},
+                          Mathf::Lerp(startWidth, endWidth, t) * ppu,
+                          colorGradient.Evaluate(t),
+                          base * textureScale.x + textureOffset.x});
     }
     mesh_.vertices.clear();
     mesh_.indices.clear();

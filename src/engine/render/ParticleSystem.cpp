@@ -18,7 +18,9 @@ void ParticleSystem::Start() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime);
+}
 
 void ParticleSystem::Reseed() {
     uint32_t seed = randomSeed;
@@ -39,7 +41,9 @@ float ParticleSystem::Pick(const MinMaxValue& v) {
     return v.min == v.max ? v.min : Mathf::Lerp(v.min, v.max, Uniform());
 }
 
-Vector3 ParticleSystem::Origin() const { return transform().position(); }
+Vector3 ParticleSystem::Origin() const {
+    return transform().position();
+}
 
 void ParticleSystem::Play() {
     if (playing_) return;

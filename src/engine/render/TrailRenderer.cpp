@@ -37,8 +37,8 @@ void TrailRenderer::Draw(RenderBackend& backend, const Camera& cam) {
     for (auto it = points_.rbegin(); it != points_.rend(); ++it) {
         const float t = Mathf::Clamp01((now - it->born) / time);
         const Vector3 screen = cam.WorldToScreenPoint(it->position);
-        line.push_back({{screen.x, screen.y}, Mathf::Lerp(startWidth, endWidth, t) * ppu,
-                        colorGradient.Evaluate(t), 0});
+        line.push_back(
+            {{screen.x, screen.y}, Mathf::Lerp(startWidth, endWidth, t) * ppu, colorGradient.Evaluate(t), 0});
     }
     mesh_.vertices.clear();
     mesh_.indices.clear();

@@ -27,7 +27,7 @@ public:
     // Kept point i, oldest first.
     Vector3 GetPosition(int index) const;
 
-    float time = 5;  // seconds a point lives
+    float time = 5;        // seconds a point lives
     float startWidth = 1;  // world units at the newest point
     float endWidth = 1;    // world units at a point time seconds old
     Gradient colorGradient;

@@ -154,7 +154,8 @@ void SdlRenderBackend::DrawGeometry(const GeometryDraw& d) {
     for (const Vertex& v : d.vertices) {
         SDL_Color col{Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
         // Texture rows run top-down; engine texture coordinates start at the bottom.
-        vertexScratch_.push_back({SDL_FPoint{v.position.x, H - v.position.y}, col, SDL_FPoint{v.uv.x, 1 - v.uv.y}});
+        vertexScratch_.push_back(
+            {SDL_FPoint{v.position.x, H - v.position.y}, col, SDL_FPoint{v.uv.x, 1 - v.uv.y}});
     }
     // Untextured geometry uses the renderer's draw blend mode, which stays Alpha between calls.
     if (!tex) SDL_SetRenderDrawBlendMode(renderer_, ToSdl(d.blend));

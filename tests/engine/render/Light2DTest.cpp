@@ -18,8 +18,8 @@ TEST(Light2DFalloff, BendsFromPlateauThroughLinearToHotSpot) {
     struct Case {
         float x, falloff, want;
     } cases[] = {
-        {0, 0.3f, 1},       {1, 0.3f, 0},          {1.5f, 0.3f, 0},     {0.5f, 0.5f, 0.5f},
-        {0.5f, 0, 0.8408964f}, {0.5f, 1, 0.0625f}, {0.5f, 2, 0.0625f},  {0.75f, 0.75f, 0.0625f},
+        {0, 0.3f, 1},          {1, 0.3f, 0},       {1.5f, 0.3f, 0},    {0.5f, 0.5f, 0.5f},
+        {0.5f, 0, 0.8408964f}, {0.5f, 1, 0.0625f}, {0.5f, 2, 0.0625f}, {0.75f, 0.75f, 0.0625f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " @ " << c.falloff);

@@ -88,9 +88,9 @@ TEST_F(TrailRendererTest, ColourRunsFromTheNewestPointToTheOldest) {
     ASSERT_EQ(calls.size(), 1u);
     const auto& v = calls[0].vertices;
     ASSERT_EQ(v.size(), 16u);
-    EXPECT_FLOAT_EQ(v[0].color.a, 1.f);   // at the object
+    EXPECT_FLOAT_EQ(v[0].color.a, 1.f);    // at the object
     EXPECT_FLOAT_EQ(v[2].color.a, 0.75f);  // one frame old
-    EXPECT_FLOAT_EQ(v[15].color.a, 0.f);  // as old as the trail's time
+    EXPECT_FLOAT_EQ(v[15].color.a, 0.f);   // as old as the trail's time
     EXPECT_NEAR(std::fabs(v[1].position.y - v[0].position.y), 24, 1e-3f);
     EXPECT_NEAR(v[0].position.x, 270 + 96 * 1.25f, 1e-3f);
 }
