@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineMesh.h"
+#include "engine/render/ScreenMap.h"
 
 namespace engine {
 namespace {
@@ -60,16 +61,14 @@ void LineRenderer::Draw(RenderBackend& backend, const Camera& cam) {
     if (length <= 0) return;
 
     const float ppu = cam.pixelsPerUnit();
+    const ScreenMap toScreen(cam);
     std::vector<LinePoint> points;
     points.reserve(world.size());
     for (size_t i = 0; i < world.size(); ++i) {
         const float t = along[i] / length;
         const float base = textureMode == LineTextureMode::Tile ? along[i] : t;
-        Vector3 screen = cam.WorldToScreenPoint(world[i]);
-        points.push_back({{screen.x, screen.y},
-                          Mathf::Lerp(startWidth, endWidth, t) * ppu,
-                          colorGradient.Evaluate(t),
-                          base * textureScale.x + textureOffset.x});
+        points.push_back({toScreen(world[i]), Mathf::Lerp(startWidth, endWidth, t) * ppu,
+                          colorGradient.Evaluate(t), base * textureScale.x + textureOffset.x});
     }
     mesh_.vertices.clear();
     mesh_.indices.clear();

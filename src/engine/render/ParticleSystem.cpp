@@ -1,17 +1,32 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenMap.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 namespace {
 constexpr float kGravity = -9.81f;  // world units per second squared, scaled by gravityModifier
 constexpr int kCircleSegments = 12;
+
+// Unit circle corners, computed once: drawing many particles should not pay for sin and cos.
+const std::array<Vector2, kCircleSegments>& CircleCorners() {
+    static const auto corners = [] {
+        std::array<Vector2, kCircleSegments> c{};
+        for (int k = 0; k < kCircleSegments; ++k) {
+            const float a = static_cast<float>(k) * 2 * Mathf::PI / kCircleSegments;
+            c[static_cast<size_t>(k)] = {std::cos(a), std::sin(a)};
+        }
+        return c;
+    }();
+    return corners;
+}
 }  // namespace
 
 void ParticleSystem::Start() {
@@ -105,12 +120,13 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::Draw(RenderBackend& backend, const Camera& cam) {
     if (particles_.empty()) return;
     const float ppu = cam.pixelsPerUnit();
+    const ScreenMap toScreen(cam);
     const Vector3 shift = simulationSpace == ParticleSimulationSpace::Local ? Origin() : Vector3{};
     if (sprite_) {
         const Vector2 world = sprite_->worldSize();
         const float aspect = world.x > 0 ? world.y / world.x : 1;
         for (const Particle& p : particles_) {
-            const Vector3 at = cam.WorldToScreenPoint(p.position + shift);
+            const Vector2 at = toScreen(p.position + shift);
             const float w = p.size * ppu, h = w * aspect;
             SpriteDraw d;
             d.texture = sprite_->texturePath;
@@ -129,13 +145,14 @@ void ParticleSystem::Draw(RenderBackend& backend, const Camera& cam) {
     mesh_.texture.clear();
     mesh_.blend = blend;
     for (const Particle& p : particles_) {
-        const Vector3 at = cam.WorldToScreenPoint(p.position + shift);
+        const Vector2 at = toScreen(p.position + shift);
         const float r = p.size * ppu / 2;
         const int center = static_cast<int>(mesh_.vertices.size());
         mesh_.vertices.push_back({{at.x, at.y}, p.color, {0.5f, 0.5f}});
+        const auto& corners = CircleCorners();
         for (int k = 0; k < kCircleSegments; ++k) {
-            const float a = static_cast<float>(k) * 2 * Mathf::PI / kCircleSegments;
-            mesh_.vertices.push_back({{at.x + std::cos(a) * r, at.y + std::sin(a) * r}, p.color, {}});
+            const Vector2 c = corners[static_cast<size_t>(k)];
+            mesh_.vertices.push_back({{at.x + c.x * r, at.y + c.y * r}, p.color, {}});
             mesh_.indices.push_back(center);
             mesh_.indices.push_back(center + 1 + k);
             mesh_.indices.push_back(center + 1 + (k + 1) % kCircleSegments);

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineMesh.h"
+#include "engine/render/ScreenMap.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -30,15 +31,15 @@ Vector3 TrailRenderer::GetPosition(int index) const {
 void TrailRenderer::Draw(RenderBackend& backend, const Camera& cam) {
     if (points_.size() < 2 || time <= 0) return;
     const float ppu = cam.pixelsPerUnit();
+    const ScreenMap toScreen(cam);
     const float now = Time::time;
     std::vector<LinePoint> line;
     line.reserve(points_.size());
     // Newest first, so the gradient's 0 end sits at the object.
     for (auto it = points_.rbegin(); it != points_.rend(); ++it) {
         const float t = Mathf::Clamp01((now - it->born) / time);
-        const Vector3 screen = cam.WorldToScreenPoint(it->position);
-        line.push_back(
-            {{screen.x, screen.y}, Mathf::Lerp(startWidth, endWidth, t) * ppu, colorGradient.Evaluate(t), 0});
+        line.push_back({toScreen(it->position), Mathf::Lerp(startWidth, endWidth, t) * ppu,
+                        colorGradient.Evaluate(t), 0});
     }
     mesh_.vertices.clear();
     mesh_.indices.clear();
