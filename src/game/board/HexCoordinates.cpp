@@ -1,0 +1,43 @@
+#include "game/board/HexCoordinates.h"
+
+#include <cmath>
+
+#include "game/board/HexMetrics.h"
+
+namespace hexfall {
+
+std::string HexCoordinates::ToString() const {
+    return "(" + std::to_string(x_) + ";" + std::to_string(y_) + ")";
+}
+
+std::string HexCoordinates::ToStringOnSeparateLine() const {
+    return "X(" + std::to_string(x_) + ")\nY(" + std::to_string(y_) + ")";
+}
+
+std::shared_ptr<HexCoordinates> HexCoordinates::FromOffsetCoordinates(int x, int y) {
+    return std::make_shared<HexCoordinates>(x - y / 2, y);
+}
+
+std::shared_ptr<HexCoordinates> HexCoordinates::FromPosition(engine::Vector3 position) {
+    const float a = position.x / HexMetrics::kColumnStep;
+    const float off = position.y / HexMetrics::kThreeOuterRadii;
+    const float x = a - off;
+    const float y = -a - off;
+    const float z = -x - y;
+    // Ties go to the even integer, on the value widened to double.
+    int iX = static_cast<int>(std::nearbyint(static_cast<double>(x)));
+    int iY = static_cast<int>(std::nearbyint(static_cast<double>(y)));
+    int iZ = static_cast<int>(std::nearbyint(static_cast<double>(z)));
+    if (iX + iY + iZ != 0) {
+        const float dX = std::fabs(x - static_cast<float>(iX));
+        const float dY = std::fabs(y - static_cast<float>(iY));
+        const float dZ = std::fabs(z - static_cast<float>(iZ));
+        if (dX > dY && dX > dZ)
+            iX = -iY - iZ;
+        else if (dZ > dY)
+            iZ = -iX - iY;
+    }
+    return std::make_shared<HexCoordinates>(iX, iZ);
+}
+
+}  // namespace hexfall
