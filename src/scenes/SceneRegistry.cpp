@@ -1,7 +1,10 @@
 #include "scenes/SceneRegistry.h"
 
 #include "game/Common.h"
+#include "scenes/BoardScene.h"
 
 namespace hexfall::scenes {
-void RegisterAll() {}
+void RegisterAll() {
+    RegisterBoardScenes();
+}
 }  // namespace hexfall::scenes

@@ -40,6 +40,10 @@ std::vector<std::string> Tokens(const std::string& text) {
 
 }  // namespace
 
+std::vector<std::string> LevelField::SplitLevelText(const std::string& text) {
+    return Tokens(text);
+}
+
 std::vector<Ball*> LevelField::BallsOnFieldList() const {
     std::vector<Ball*> out;
     out.reserve(_ballsOnField.size());

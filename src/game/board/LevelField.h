@@ -39,6 +39,8 @@ class LevelField final : public Component {
     // the grid when maxRows < 0). Stops, with a log line, at the row budget or at a piece shorter than
     // two characters; what was placed before stays.
     void SpawnBallMapFromText(const TextAsset& data, int maxRows = -1);
+    // The tokens of a level text: every line (ended by "\n", "\r" or "\r\n") cut at each '-'.
+    static std::vector<std::string> SplitLevelText(const std::string& text);
     // A new ball from the template, set from a token: colour code, then the kind code (the rest).
     Ball* FromStringToBall(const std::string& ballStr);
     // Places the ball in the cell, registers it and holds it there with a joint.

@@ -63,10 +63,12 @@ std::shared_ptr<SkinSO> ReadSkin(const json& j) {
     return skin;
 }
 
-std::optional<json> ReadJson(const std::string& relative) {
-    std::ifstream in(engine::Resources::PathOf(relative), std::ios::binary);
+// path: a full path, as the folder listing gives them.
+std::optional<json> ReadJson(const std::string& path) {
+    const std::string relative = std::filesystem::path(path).filename().string();
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Debug::LogError("Skin data: cannot read " + relative);
+        Debug::LogError("Skin data: cannot read " + path);
         return std::nullopt;
     }
     std::stringstream text;
@@ -90,8 +92,8 @@ SkinCatalogue SkinCatalogue::Load(const std::string& skinFolder, const std::stri
         if (!cat.byId.emplace(s->id, s).second) Debug::LogWarning("Skin data: id " + s->id + " repeated in " + where);
     };
     for (const std::string& file : engine::Resources::ListFiles(skinFolder, ".json")) {
-        const std::string rel = skinFolder + "/" + file;
-        auto doc = ReadJson(rel);
+        const std::string rel = skinFolder + "/" + Stem(file);
+        auto doc = ReadJson(file);
         if (!doc) continue;
         try {
             if (doc->is_object() && doc->contains("skinDatas")) {
@@ -106,8 +108,8 @@ SkinCatalogue SkinCatalogue::Load(const std::string& skinFolder, const std::stri
     }
     // Themes name their skins by id, so they are read once every skin is known.
     for (const std::string& file : engine::Resources::ListFiles(themeFolder, ".json")) {
-        const std::string rel = themeFolder + "/" + file;
-        auto doc = ReadJson(rel);
+        const std::string rel = themeFolder + "/" + Stem(file);
+        auto doc = ReadJson(file);
         if (!doc) continue;
         try {
             auto theme = std::make_shared<ThemeSO>();
