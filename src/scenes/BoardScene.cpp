@@ -111,7 +111,8 @@ BoardConfig BoardConfig::Load() {
         if (auto cam = j.value("camera", json::object()); cam.is_object()) {
             Read(cam, "orthographicSize", c.cameraSize);
             if (cam.contains("position")) c.cameraPosition = {cam["position"][0], cam["position"][1]};
-            if (cam.contains("backgroundColor")) c.cameraBackground = ColorCtrl::GetColorFromHex(cam["backgroundColor"]);
+            if (cam.contains("backgroundColor"))
+                c.cameraBackground = ColorCtrl::GetColorFromHex(cam["backgroundColor"]);
         }
         const json grid = j.value("grid", json::object());
         Read(grid, "width", c.gridWidth);
@@ -146,23 +147,24 @@ BoardConfig BoardConfig::Load() {
 }
 
 Prefab MakeBallTemplate(const BoardConfig& config) {
-    return Prefab{"Ball", [config](GameObject& go) {
-                      go.setTag("Ball");
-                      go.AddComponent<Rigidbody2D>();
-                      go.AddComponent<CircleCollider2D>().setRadius(config.ballColliderRadius);
-                      auto& ball = go.AddComponent<Ball>();
-                      ball.spriteDiameter = config.ballDiameter;
-                      ball.ballSprite = &AddRenderer(CreateGameObject("BallSprite", &go.transform()), "", "Ball", 0);
-                      ball.coverSprite = &AddRenderer(CreateGameObject("CoverSprite", &go.transform()), "", "Ball", 1);
-                      GameObject& hl = CreateGameObject("Highlight", &go.transform());
-                      auto& hsr = AddRenderer(hl, config.ballHighlight, "Ball", 2);
-                      if (hsr.sprite()) {
-                          const float s = config.ballDiameter / std::max(hsr.sprite()->worldSize().x, 1e-3f);
-                          hl.transform().setLocalScale({s, s, 1});
-                      }
-                      hsr.setEnabled(false);
-                      ball.highlightSpite = &hsr;
-                  }};
+    return Prefab{
+        "Ball", [config](GameObject& go) {
+            go.setTag("Ball");
+            go.AddComponent<Rigidbody2D>();
+            go.AddComponent<CircleCollider2D>().setRadius(config.ballColliderRadius);
+            auto& ball = go.AddComponent<Ball>();
+            ball.spriteDiameter = config.ballDiameter;
+            ball.ballSprite = &AddRenderer(CreateGameObject("BallSprite", &go.transform()), "", "Ball", 0);
+            ball.coverSprite = &AddRenderer(CreateGameObject("CoverSprite", &go.transform()), "", "Ball", 1);
+            GameObject& hl = CreateGameObject("Highlight", &go.transform());
+            auto& hsr = AddRenderer(hl, config.ballHighlight, "Ball", 2);
+            if (hsr.sprite()) {
+                const float s = config.ballDiameter / std::max(hsr.sprite()->worldSize().x, 1e-3f);
+                hl.transform().setLocalScale({s, s, 1});
+            }
+            hsr.setEnabled(false);
+            ball.highlightSpite = &hsr;
+        }};
 }
 
 Prefab MakeCellTemplate(const BoardConfig& config) {
@@ -218,7 +220,8 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     GameObject& fieldGo = CreateGameObject("LevelField");
     GameObject& gridGo = CreateGameObject("HexGrid", &fieldGo.transform());
     gridGo.transform().setPosition(
-        {-gridSpan / 2, config.topRowY - static_cast<float>(std::max(finalHeight - 1, 0)) * HexMetrics::kRowStep, 0});
+        {-gridSpan / 2,
+         config.topRowY - static_cast<float>(std::max(finalHeight - 1, 0)) * HexMetrics::kRowStep, 0});
     auto& grid = gridGo.AddComponent<HexGrid>();
     grid.SetSize(config.gridWidth, height);
     grid.SetDebugMode(config.debugMode);

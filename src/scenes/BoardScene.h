@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "engine/core/Math.h"
 
 namespace hexfall::scenes {
 
 struct BoardConfig {
-    std::vector<std::string> sortingLayers{"Background", "Default", "Cell", "Wall", "Ball", "FallingBall", "Effects"};
+    std::vector<std::string> sortingLayers{"Background", "Default",     "Cell",   "Wall",
+                                           "Ball",       "FallingBall", "Effects"};
     float cameraSize = 23.2f;
     engine::Vector2 cameraPosition{0, 0};
     engine::Color cameraBackground{0.063f, 0.078f, 0.157f, 1};

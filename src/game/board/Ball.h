@@ -18,7 +18,7 @@ namespace hexfall {
 class HexCell;
 
 class Ball final : public Component {
-  public:
+public:
     // Colour and table colour; the kind becomes Normal and the body sprite follows; the cover stays.
     Ball* SetBall(BallColor newColor);
     // Colour, kind, body sprite and (for a kind other than Normal) the cover; Grass gets its cover flag.
@@ -73,7 +73,7 @@ class Ball final : public Component {
     // Drawn size of the body and cover, world units (a cell's inner diameter by default).
     float spriteDiameter = 2.078461f;
 
-  private:
+private:
     bool _isHighLight = false;
     Ref<Rigidbody2D> _rbBall;
     Ref<Component> _cameraSettings;

@@ -8,7 +8,8 @@ namespace hexfall {
 namespace {
 
 constexpr std::array<const char*, 9> kColorCodes = {"No", "Bl", "Gr", "Ye", "Re", "Or", "Vi", "Pi", "Cy"};
-constexpr std::array<const char*, 10> kTypeCodes = {"No", "Bo", "Fi", "Ra", "Zi", "Bl", "Ro", "Li", "We", "Gr"};
+constexpr std::array<const char*, 10> kTypeCodes = {"No", "Bo", "Fi", "Ra", "Zi",
+                                                    "Bl", "Ro", "Li", "We", "Gr"};
 
 template <class E, size_t N>
 const std::map<std::string, E>& CodeMap(const std::array<const char*, N>& codes) {

@@ -8,7 +8,7 @@
 namespace hexfall {
 
 class BoardBackground final : public Component {
-  public:
+public:
     // Puts the equipped background's sprite on the renderer of this object (kept when none is equipped).
     void ShowEquippedBackground();
 

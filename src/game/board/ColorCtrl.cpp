@@ -16,15 +16,24 @@ int HexDigit(char c) {
 
 engine::Color ColorCtrl::GetColor(BallColor ballColor) {
     switch (ballColor) {
-        case BallColor::Blue: return GetColorFromHex("#73d9e3");
-        case BallColor::Green: return GetColorFromHex("#68b138");
-        case BallColor::Yellow: return GetColorFromHex("#fbc910");
-        case BallColor::Red: return GetColorFromHex("#e5473e");
-        case BallColor::Orange: return GetColorFromHex("#ff7f10");
-        case BallColor::Violet: return GetColorFromHex("#d517ff");
-        case BallColor::Pink: return GetColorFromHex("#fd4aeb");
-        case BallColor::Cyan: return GetColorFromHex("#3169eb");
-        case BallColor::None: break;
+        case BallColor::Blue:
+            return GetColorFromHex("#73d9e3");
+        case BallColor::Green:
+            return GetColorFromHex("#68b138");
+        case BallColor::Yellow:
+            return GetColorFromHex("#fbc910");
+        case BallColor::Red:
+            return GetColorFromHex("#e5473e");
+        case BallColor::Orange:
+            return GetColorFromHex("#ff7f10");
+        case BallColor::Violet:
+            return GetColorFromHex("#d517ff");
+        case BallColor::Pink:
+            return GetColorFromHex("#fd4aeb");
+        case BallColor::Cyan:
+            return GetColorFromHex("#3169eb");
+        case BallColor::None:
+            break;
     }
     return engine::Color::white();
 }
@@ -45,7 +54,8 @@ engine::Color ColorCtrl::GetColorFromHex(const std::string& hex) {
         return {channel(0, true), channel(1, true), channel(2, true), d.size() == 4 ? channel(3, true) : 1.f};
     }
     if (d.size() == 6 || d.size() == 8) {
-        return {channel(0, false), channel(1, false), channel(2, false), d.size() == 8 ? channel(3, false) : 1.f};
+        return {channel(0, false), channel(1, false), channel(2, false),
+                d.size() == 8 ? channel(3, false) : 1.f};
     }
     return engine::Color::white();
 }

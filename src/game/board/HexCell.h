@@ -14,10 +14,12 @@ namespace hexfall {
 class Ball;
 
 class HexCell final : public Component {
-  public:
+public:
     const std::shared_ptr<HexCoordinates>& Coordinates() const { return _coordinates; }
     // Set once by the grid when it makes the cell.
-    void SetCoordinates(std::shared_ptr<HexCoordinates> coordinates) { _coordinates = std::move(coordinates); }
+    void SetCoordinates(std::shared_ptr<HexCoordinates> coordinates) {
+        _coordinates = std::move(coordinates);
+    }
 
     const std::array<Ref<HexCell>, 6>& Neighbors() const { return _neighbors; }
     // The neighbour in that direction, or nullptr at the grid's edge.
@@ -35,7 +37,7 @@ class HexCell final : public Component {
     void setIsHighLight(bool value);
     void SetMarker(SpriteRenderer* sr);
 
-  private:
+private:
     std::shared_ptr<HexCoordinates> _coordinates;
     std::array<Ref<HexCell>, 6> _neighbors{};
     Ref<Ball> _ball;

@@ -9,7 +9,7 @@
 namespace hexfall {
 
 class HexCoordinates final {
-  public:
+public:
     HexCoordinates(int x, int y) : x_(x), y_(y) {}
 
     int X() const { return x_; }
@@ -28,7 +28,7 @@ class HexCoordinates final {
     // A point in the grid's local space (world units) to the coordinates of the cell it lies in.
     static std::shared_ptr<HexCoordinates> FromPosition(engine::Vector3 position);
 
-  private:
+private:
     int x_;
     int y_;
 };

@@ -67,7 +67,8 @@ void HexGrid::CreateCell(int c, int r) {
     if (_debugMode && _gridCanvas && _labelTemplate.build) {
         GameObject& label = Instantiate(_labelTemplate, &_gridCanvas->transform());
         if (auto* rt = label.GetComponent<RectTransform>()) rt->anchoredPosition = {x, y};
-        if (auto* text = label.GetComponentInChildren<Text>()) text->setText(cell->Coordinates()->ToStringOnSeparateLine());
+        if (auto* text = label.GetComponentInChildren<Text>())
+            text->setText(cell->Coordinates()->ToStringOnSeparateLine());
     }
 }
 

@@ -12,7 +12,7 @@
 namespace hexfall {
 
 class HexGrid final : public Component {
-  public:
+public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     // Scene values: set before the grid wakes.
@@ -38,7 +38,7 @@ class HexGrid final : public Component {
 
     void Awake() override;
 
-  private:
+private:
     void CreateCell(int column, int row);
 
     int _width = 0;

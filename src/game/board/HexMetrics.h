@@ -5,8 +5,8 @@
 namespace hexfall {
 
 struct HexMetrics final {
-    static constexpr float kColumnStep = 2.078461f;       // twice the inner radius
-    static constexpr float kRowStep = 1.8000001f;         // 1.5 outer radii
+    static constexpr float kColumnStep = 2.078461f;        // twice the inner radius
+    static constexpr float kRowStep = 1.8000001f;          // 1.5 outer radii
     static constexpr float kThreeOuterRadii = 3.6000001f;  // 3 outer radii
 
     // Local x, y of the cell at (column, row): odd rows sit half a column to the right.

@@ -3,13 +3,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/Common.h"
 #include "engine/core/Statics.h"
+#include "game/Common.h"
 
 namespace hexfall {
 namespace {
 
-const char* const kColorNames[] = {"None", "Blue", "Green", "Yellow", "Red", "Orange", "Violet", "Pink", "Cyan"};
+const char* const kColorNames[] = {"None",   "Blue",   "Green", "Yellow", "Red",
+                                   "Orange", "Violet", "Pink",  "Cyan"};
 
 BallColor ColorFromJson(const ordered_json& j) {
     if (j.is_number_integer()) return static_cast<BallColor>(j.get<int>());

@@ -15,7 +15,7 @@
 namespace hexfall {
 
 class LevelData final {
-  public:
+public:
     const std::string& PathToLevelFile() const { return _pathToLevelFile; }
     const TextAsset& LevelFile() const { return _levelFile; }
     const std::string& LevelId() const { return _levelId; }
@@ -58,7 +58,7 @@ class LevelData final {
 };
 
 class LevelDataHolder final {
-  public:
+public:
     LevelDataHolder() = delete;
     // The level being played, or nullptr before the level map (or --level) sets one.
     static hexfall::LevelData* LevelData() { return levelData_.get(); }
@@ -66,7 +66,7 @@ class LevelDataHolder final {
     static const std::shared_ptr<hexfall::LevelData>& Shared() { return levelData_; }
     static void SetLevelData(std::shared_ptr<hexfall::LevelData> data);
 
-  private:
+private:
     static std::shared_ptr<hexfall::LevelData> levelData_;
 };
 

@@ -120,7 +120,8 @@ void LevelField::SpawnBallMapFromText(const TextAsset& data, int maxRows) {
 
 Ball* LevelField::FromStringToBall(const std::string& ballStr) {
     const BallColor color = BallColorConverter::TextToBallColor(ballStr.substr(0, 2));
-    const BallType kind = BallTypeConverter::TextToBallType(ballStr.size() > 2 ? ballStr.substr(2) : std::string());
+    const BallType kind =
+        BallTypeConverter::TextToBallType(ballStr.size() > 2 ? ballStr.substr(2) : std::string());
     GameObject& go = _ballTemplate.build ? Instantiate(_ballTemplate, &transform())
                                          : CreateGameObject("Ball", &transform());
     Ball* ball = go.GetComponent<Ball>();
@@ -182,9 +183,10 @@ void LevelField::SpawnBossMap() {
 
 const TextAsset* LevelField::GetRandomBlock(BlockDifficulty difficult) const {
     if (!_bossBlockContainer) return nullptr;
-    const std::vector<TextAsset>& list = difficult == BlockDifficulty::Easy     ? _bossBlockContainer->EasyBlock()
-                                         : difficult == BlockDifficulty::Medium ? _bossBlockContainer->MediumBlock()
-                                                                                : _bossBlockContainer->HardBlock();
+    const std::vector<TextAsset>& list = difficult == BlockDifficulty::Easy ? _bossBlockContainer->EasyBlock()
+                                         : difficult == BlockDifficulty::Medium
+                                             ? _bossBlockContainer->MediumBlock()
+                                             : _bossBlockContainer->HardBlock();
     if (list.empty()) return nullptr;
     return &list[static_cast<size_t>(Random::Range(0, static_cast<int>(list.size())))];
 }

@@ -19,7 +19,7 @@
 namespace hexfall {
 
 class LevelField final : public Component {
-  public:
+public:
     HexGrid* FieldGrid() const { return _fieldGrid.get(); }
     // Scene values: set before the field wakes.
     void SetFieldGrid(HexGrid* grid) { _fieldGrid = grid; }
@@ -66,7 +66,7 @@ class LevelField final : public Component {
     void Start() override;
     void OnDestroy() override;
 
-  private:
+private:
     void SetUpLevelData();
 
     Ref<HexGrid> _fieldGrid;

@@ -12,7 +12,7 @@ namespace hexfall {
 enum class BlockDifficulty : int { Easy = 0, Medium, Hard };
 
 class TextContainer final : public Component {
-  public:
+public:
     const std::vector<TextAsset>& EasyBlock() const { return _easyBlocks; }
     const std::vector<TextAsset>& MediumBlock() const { return _mediumBlocks; }
     const std::vector<TextAsset>& HardBlock() const { return _hardBlocks; }

@@ -33,8 +33,8 @@ bool EnumFromName(const json& j, const char* key, const char* const (&names)[N],
 
 const char* const kSkinTypes[] = {"BALL", "BACKGROUND", "MENUBACKGROUND"};
 const char* const kColors[] = {"None", "Blue", "Green", "Yellow", "Red", "Orange", "Violet", "Pink", "Cyan"};
-const char* const kTypes[] = {"Normal", "Bomb",      "Firework", "Rainbow", "Ziczac",
-                              "Blast",  "Rock",      "Lightning", "Web",    "Grass"};
+const char* const kTypes[] = {"Normal", "Bomb", "Firework",  "Rainbow", "Ziczac",
+                              "Blast",  "Rock", "Lightning", "Web",     "Grass"};
 
 void ReadCommon(const json& j, SkinSO& s) {
     s.id = j.at("id").get<std::string>();
@@ -81,7 +81,9 @@ std::optional<json> ReadJson(const std::string& path) {
     }
 }
 
-std::string Stem(const std::string& file) { return std::filesystem::path(file).stem().string(); }
+std::string Stem(const std::string& file) {
+    return std::filesystem::path(file).stem().string();
+}
 
 }  // namespace
 
@@ -89,7 +91,8 @@ SkinCatalogue SkinCatalogue::Load(const std::string& skinFolder, const std::stri
     SkinCatalogue cat;
     std::vector<std::string> order;
     auto add = [&](std::shared_ptr<const SkinSO> s, const std::string& where) {
-        if (!cat.byId.emplace(s->id, s).second) Debug::LogWarning("Skin data: id " + s->id + " repeated in " + where);
+        if (!cat.byId.emplace(s->id, s).second)
+            Debug::LogWarning("Skin data: id " + s->id + " repeated in " + where);
     };
     for (const std::string& file : engine::Resources::ListFiles(skinFolder, ".json")) {
         const std::string rel = skinFolder + "/" + Stem(file);

@@ -13,7 +13,7 @@
 namespace hexfall {
 
 class SkinData final {
-  public:
+public:
     SkinData() = default;
     // A new record: locked and unequipped.
     SkinData(std::string name, std::string id, SkinType type);
@@ -30,7 +30,7 @@ class SkinData final {
     void EquipSkin();
     void UnequipSkin() { isEquipped = false; }
 
-  private:
+private:
     friend void to_json(ordered_json& j, const SkinData& d);
     friend void from_json(const ordered_json& j, SkinData& d);
     std::string id;
@@ -41,7 +41,7 @@ class SkinData final {
 };
 
 class SkinDataCollection final {
-  public:
+public:
     const std::vector<SkinData>& SkinDatas() const { return skinDatas; }
 
     // Appends a locked, unequipped record unless one with this id exists.
@@ -64,7 +64,7 @@ class SkinDataCollection final {
     // owner sets it after every load).
     std::function<void()> onChanged;
 
-  private:
+private:
     friend void to_json(ordered_json& j, const SkinDataCollection& c);
     friend void from_json(const ordered_json& j, SkinDataCollection& c);
     std::vector<SkinData> skinDatas;

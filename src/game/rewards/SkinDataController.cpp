@@ -8,13 +8,18 @@
 namespace hexfall {
 namespace {
 
-bool Has(const std::string& id, const char* tag) { return id.find(tag) != std::string::npos; }
+bool Has(const std::string& id, const char* tag) {
+    return id.find(tag) != std::string::npos;
+}
 
 const char* SkinTypeName(SkinType type) {
     switch (type) {
-        case SkinType::BALL: return "BALL";
-        case SkinType::BACKGROUND: return "BACKGROUND";
-        case SkinType::MENUBACKGROUND: return "MENUBACKGROUND";
+        case SkinType::BALL:
+            return "BALL";
+        case SkinType::BACKGROUND:
+            return "BACKGROUND";
+        case SkinType::MENUBACKGROUND:
+            return "MENUBACKGROUND";
     }
     return "UNKNOWN";
 }
@@ -72,7 +77,8 @@ void SkinDataController::EquipFirstDefault(SkinType type) {
 
 void SkinDataController::InitData() {
     for (const auto& def : skinDatas)
-        if (!skinCollection.Find(def->Id())) skinCollection.AddSkinData(def->Name(), def->Id(), def->SkinType());
+        if (!skinCollection.Find(def->Id()))
+            skinCollection.AddSkinData(def->Name(), def->Id(), def->SkinType());
     for (const SkinData& record : skinCollection.SkinDatas()) {
         const SkinSO* def = Definition(record.Id());
         if (!def || def->SkinType() != SkinType::BALL) continue;
@@ -99,8 +105,8 @@ void SkinDataController::SetEquippedSkins() {
             }
         }
         const std::string kind = SkinTypeName(type);
-        equippedSkins[type] =
-            std::make_shared<ThemeSO>("EQUIPPED_" + kind, "Equipped " + kind + " Skins", type, std::move(skins));
+        equippedSkins[type] = std::make_shared<ThemeSO>("EQUIPPED_" + kind, "Equipped " + kind + " Skins",
+                                                        type, std::move(skins));
     }
 }
 

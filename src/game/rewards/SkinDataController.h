@@ -14,7 +14,7 @@
 namespace hexfall {
 
 class SkinDataController final : public Singleton<SkinDataController> {
-  public:
+public:
     static constexpr const char* kTypeName = "SkinDataController";
 
     const std::vector<std::shared_ptr<const SkinSO>>& SkinDatas() const { return skinDatas; }
@@ -34,12 +34,12 @@ class SkinDataController final : public Singleton<SkinDataController> {
     // The run-time theme of that kind, or nullptr while none has been built.
     const ThemeSO* GetCurrentThemeSkinSO(SkinType type) const;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void OnApplicationQuit() override;
 
-  private:
+private:
     const SkinSO* Definition(const std::string& id) const;
     void EquipFirstDefault(SkinType type);
 

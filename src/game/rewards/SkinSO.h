@@ -14,7 +14,7 @@
 namespace hexfall {
 
 class SkinSO {
-  public:
+public:
     SkinSO() = default;
     // A definition made at run time: the other fields stay empty, zero or false.
     SkinSO(std::string id, std::string name, hexfall::SkinType skinType);
@@ -45,7 +45,7 @@ class SkinSO {
 };
 
 class SkinBallSO final : public SkinSO {
-  public:
+public:
     using SkinSO::SkinSO;
     hexfall::BallType BallType() const { return ballType; }
     hexfall::BallColor BallColor() const { return color; }
@@ -55,7 +55,7 @@ class SkinBallSO final : public SkinSO {
 };
 
 class ThemeSO final : public SkinSO {
-  public:
+public:
     ThemeSO() = default;
     // A theme made at run time (the skin manager's merged themes).
     ThemeSO(std::string id, std::string name, hexfall::SkinType skinType,
@@ -73,7 +73,7 @@ class ThemeSO final : public SkinSO {
 
     std::vector<std::shared_ptr<const SkinSO>> skins;
 
-  private:
+private:
     template <class Pred>
     std::shared_ptr<const engine::Sprite> FirstBallEntry(Pred pred) const;
 };

@@ -10,7 +10,8 @@ std::string BoardTest::FieldText() const {
         for (int c = 0; c < grid->Width(); ++c) {
             if (c) out += '-';
             Ball* b = BallAt(c, r);
-            out += b ? BallColorConverter::BallColorToText(b->color) + BallTypeConverter::BallTypeToText(b->ballType)
+            out += b ? BallColorConverter::BallColorToText(b->color) +
+                           BallTypeConverter::BallTypeToText(b->ballType)
                      : "ZR";
         }
         if (r) out += '|';

@@ -13,7 +13,7 @@
 namespace hexfall::boardtest {
 
 class BoardTest : public testing_support::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         CreateGameObject("Skins").AddComponent<SkinDataController>();

@@ -13,7 +13,7 @@ namespace hexfall {
 namespace {
 
 class BoardSceneTest : public testing_support::EngineTest {
-  protected:
+protected:
     void SetUp() override {
         EngineTest::SetUp();
         scenes::RegisterBoardScenes();
@@ -40,7 +40,8 @@ TEST(LevelData, CatalogueReadsTheAuthoredDefinition) {
     EXPECT_EQ(one->LevelId(), "lvl_0001");
     EXPECT_EQ(one->LevelName(), "1");
     EXPECT_EQ(one->CountAvailableBalls(), 19);
-    EXPECT_EQ(one->BallColorsInLevel(), (std::vector<BallColor>{BallColor::Blue, BallColor::Yellow, BallColor::Red}));
+    EXPECT_EQ(one->BallColorsInLevel(),
+              (std::vector<BallColor>{BallColor::Blue, BallColor::Yellow, BallColor::Red}));
     EXPECT_EQ(one->LevelFile().name, "1");
     EXPECT_FALSE(one->LevelFile().text.empty());
     EXPECT_FALSE(one->IsBossLevel());
@@ -73,7 +74,8 @@ TEST_F(BoardSceneTest, OrdinaryLevelFieldIsBuiltFromItsTextWithTheEquippedLook) 
     ASSERT_TRUE(sprite);
     EXPECT_NE(sprite->texturePath.find("BoardNight"), std::string::npos);
     // The top row's balls sit right under the top wall.
-    EXPECT_LT(field->FirstBallPos->transform().position().y, GameObject::Find("WallTop")->transform().position().y);
+    EXPECT_LT(field->FirstBallPos->transform().position().y,
+              GameObject::Find("WallTop")->transform().position().y);
 }
 
 TEST_F(BoardSceneTest, BossFieldIsFourBlocksWithOnlyTheTopRowFirstLine) {
@@ -89,7 +91,8 @@ TEST_F(BoardSceneTest, BossFieldIsFourBlocksWithOnlyTheTopRowFirstLine) {
     EXPECT_GT(topRow, 0u);
     EXPECT_EQ(field->FirstLineBalls().size(), topRow);
     for (const Ref<Ball>& b : field->BallsOnField())
-        EXPECT_EQ(b->isFirstLineBall, b->parentCell->Coordinates()->Y() == 19) << b->parentCell->Coordinates()->ToString();
+        EXPECT_EQ(b->isFirstLineBall, b->parentCell->Coordinates()->Y() == 19)
+            << b->parentCell->Coordinates()->ToString();
     // Every block row is full (the blocks are drawn so), so four blocks hold 220 balls.
     EXPECT_EQ(field->BallsOnField().size(), 220u);
 }

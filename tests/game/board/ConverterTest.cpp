@@ -17,7 +17,8 @@ TEST(BallColorConverter, CodesRoundTripAndAColourOutsideTheNineThrows) {
     }
     EXPECT_THROW(BallColorConverter::BallColorToText(static_cast<BallColor>(9)), std::out_of_range);
     EXPECT_THROW(BallColorConverter::BallColorToText(static_cast<BallColor>(-1)), std::out_of_range);
-    for (const char* other : {"", "R", "re", "RE", "Red", "ZR"}) EXPECT_EQ(BallColorConverter::TextToBallColor(other), BallColor::None) << other;
+    for (const char* other : {"", "R", "re", "RE", "Red", "ZR"})
+        EXPECT_EQ(BallColorConverter::TextToBallColor(other), BallColor::None) << other;
 }
 
 TEST(BallTypeConverter, CodesRoundTripAndUnknownKindsReadNormal) {
@@ -41,7 +42,8 @@ TEST(ColorCtrl, TableColoursAndWhiteForUnreadableText) {
     EXPECT_FLOAT_EQ(red.b, 62.f / 255);
     EXPECT_EQ(red.a, 1.f);
     EXPECT_EQ(ColorCtrl::GetColor(BallColor::Cyan), ColorCtrl::GetColorFromHex("3169EB"));
-    for (const char* bad : {"", "#12", "#12345", "#gg0000", "blue"}) EXPECT_EQ(ColorCtrl::GetColorFromHex(bad), engine::Color::white()) << bad;
+    for (const char* bad : {"", "#12", "#12345", "#gg0000", "blue"})
+        EXPECT_EQ(ColorCtrl::GetColorFromHex(bad), engine::Color::white()) << bad;
     const engine::Color half{0.5f, 0.25f, 1.f, 0.5f};
     const ColorGradient g = ColorCtrl::ConvertColorToGradient(half);
     ASSERT_EQ(g.colorKeys.size(), 2u);

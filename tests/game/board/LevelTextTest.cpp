@@ -11,8 +11,8 @@ namespace {
 using LevelTextTest = BoardTest;
 
 TEST_F(LevelTextTest, LineEndsCarryNoMeaningAndRowsAreCutByWidth) {
-    const char* texts[] = {"ReNo-ZR-BlWe\nGrNo",       "ReNo-ZR-BlWe-GrNo",     "ReNo-ZR-BlWe\r\nGrNo\r\n",
-                           "ReNo-ZR-BlWe\rGrNo\r",     "ReNo-ZR\nBlWe-GrNo\n",  "ReNo\nZR\nBlWe\nGrNo"};
+    const char* texts[] = {"ReNo-ZR-BlWe\nGrNo",   "ReNo-ZR-BlWe-GrNo",    "ReNo-ZR-BlWe\r\nGrNo\r\n",
+                           "ReNo-ZR-BlWe\rGrNo\r", "ReNo-ZR\nBlWe-GrNo\n", "ReNo\nZR\nBlWe\nGrNo"};
     for (const char* text : texts) {
         SCOPED_TRACE(testing::Message() << "text: " << ::testing::PrintToString(std::string(text)));
         LevelField& field = MakeField(3, 3);
@@ -28,10 +28,11 @@ TEST_F(LevelTextTest, TokenCodesReadLeniently) {
         BallColor color;
         BallType type;
     };
-    const Case cases[] = {{"Re", BallColor::Red, BallType::Normal},      {"XxNo", BallColor::None, BallType::Normal},
-                          {"reno", BallColor::None, BallType::Normal},   {"CyGr", BallColor::Cyan, BallType::Grass},
-                          {"BlBl", BallColor::Blue, BallType::Blast},    {"NoLiXY", BallColor::None, BallType::Normal},
-                          {"PiZi", BallColor::Pink, BallType::Ziczac}};
+    const Case cases[] = {
+        {"Re", BallColor::Red, BallType::Normal},    {"XxNo", BallColor::None, BallType::Normal},
+        {"reno", BallColor::None, BallType::Normal}, {"CyGr", BallColor::Cyan, BallType::Grass},
+        {"BlBl", BallColor::Blue, BallType::Blast},  {"NoLiXY", BallColor::None, BallType::Normal},
+        {"PiZi", BallColor::Pink, BallType::Ziczac}};
     LevelField& field = MakeField(11, 1);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.token);

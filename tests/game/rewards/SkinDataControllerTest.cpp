@@ -32,14 +32,19 @@ std::shared_ptr<SkinSO> Plain(const std::string& id, SkinType type) {
 
 // Two ball themes, a special red ball skin, three backgrounds (two tagged default) and a menu background.
 struct Defs {
-    std::shared_ptr<SkinBallSO> dRed = Entry("D_RED", BallColor::Red), dNone = Entry("D_NONE", BallColor::None),
+    std::shared_ptr<SkinBallSO> dRed = Entry("D_RED", BallColor::Red),
+                                dNone = Entry("D_NONE", BallColor::None),
                                 dBlast = Entry("D_COVER_BLAST", BallColor::None, BallType::Blast),
-                                xRed = Entry("X_RED", BallColor::Red), special = Entry("SPECIAL_RED", BallColor::Red);
+                                xRed = Entry("X_RED", BallColor::Red),
+                                special = Entry("SPECIAL_RED", BallColor::Red);
     std::shared_ptr<ThemeSO> def = std::make_shared<ThemeSO>("THEME_BALL_DEFAULT", "Default", SkinType::BALL,
                                                              SkinList{dRed, dNone, dBlast});
-    std::shared_ptr<ThemeSO> x = std::make_shared<ThemeSO>("THEME_BALL_X", "X", SkinType::BALL, SkinList{xRed});
-    std::shared_ptr<SkinSO> bgA = Plain("BG_DEFAULT_A", SkinType::BACKGROUND), bgB = Plain("BG_DEFAULT_B", SkinType::BACKGROUND),
-                            bgPlain = Plain("BG_PLAIN", SkinType::BACKGROUND), menu = Plain("MENU_DEFAULT", SkinType::MENUBACKGROUND);
+    std::shared_ptr<ThemeSO> x =
+        std::make_shared<ThemeSO>("THEME_BALL_X", "X", SkinType::BALL, SkinList{xRed});
+    std::shared_ptr<SkinSO> bgA = Plain("BG_DEFAULT_A", SkinType::BACKGROUND),
+                            bgB = Plain("BG_DEFAULT_B", SkinType::BACKGROUND),
+                            bgPlain = Plain("BG_PLAIN", SkinType::BACKGROUND),
+                            menu = Plain("MENU_DEFAULT", SkinType::MENUBACKGROUND);
     SkinList List(bool specialFirst) const {
         SkinList l{def, x, bgA, bgB, bgPlain, menu};
         l.insert(specialFirst ? l.begin() : l.begin() + 2, special);
@@ -48,7 +53,7 @@ struct Defs {
 };
 
 class SkinDataControllerTest : public testing_support::EngineTest {
-  protected:
+protected:
     SkinDataController& StartManager(bool specialFirst = false) {
         auto& m = CreateGameObject("Skins").AddComponent<SkinDataController>();
         m.SetSkinDatas(defs.List(specialFirst));
@@ -75,9 +80,11 @@ TEST_F(SkinDataControllerTest, FirstStartEquipsTheDefaultsAndBuildsTheBallTheme)
     SkinDataController& m = StartManager();
     const auto& records = m.SkinCollection().SkinDatas();
     ASSERT_EQ(records.size(), 7u);
-    const char* order[] = {"THEME_BALL_DEFAULT", "THEME_BALL_X", "SPECIAL_RED", "BG_DEFAULT_A", "BG_DEFAULT_B", "BG_PLAIN", "MENU_DEFAULT"};
+    const char* order[] = {"THEME_BALL_DEFAULT", "THEME_BALL_X", "SPECIAL_RED", "BG_DEFAULT_A",
+                           "BG_DEFAULT_B",       "BG_PLAIN",     "MENU_DEFAULT"};
     for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i].Id(), order[i]);
-    const std::vector<std::string> expected{"THEME_BALL_DEFAULT", "SPECIAL_RED", "BG_DEFAULT_A", "MENU_DEFAULT"};
+    const std::vector<std::string> expected{"THEME_BALL_DEFAULT", "SPECIAL_RED", "BG_DEFAULT_A",
+                                            "MENU_DEFAULT"};
     EXPECT_EQ(Equipped(m.SkinCollection()), expected);
     for (const SkinData& d : records) EXPECT_EQ(d.IsUnlocked(), d.IsEquipped()) << d.Id();
     EXPECT_TRUE(std::filesystem::exists(dataDir() + "/skin.dat"));
@@ -105,7 +112,8 @@ TEST_F(SkinDataControllerTest, EquipRebuildsTheThemeRaisesOnceAndIsSavedAtOnce) 
     EXPECT_EQ(equips, 1);
     const std::vector<std::string> expected{"THEME_BALL_X", "SPECIAL_RED", "BG_DEFAULT_A", "MENU_DEFAULT"};
     EXPECT_EQ(Equipped(m.SkinCollection()), expected);
-    EXPECT_EQ(m.GetCurrentThemeSkinSO(SkinType::BALL)->GetBallColorSprite(BallColor::Red), defs.xRed->Sprite());
+    EXPECT_EQ(m.GetCurrentThemeSkinSO(SkinType::BALL)->GetBallColorSprite(BallColor::Red),
+              defs.xRed->Sprite());
     EXPECT_EQ(Equipped(Saved()), expected);
 
     m.SkinCollection().EquipSkin("THEME_BALL_X", SkinType::BALL);  // again: same records, one more event
@@ -134,7 +142,8 @@ TEST_F(SkinDataControllerTest, RestartEquipsTheDefaultBesideThePlayersTheme) {
     Restart();
     SkinDataController& m = StartManager();
     EXPECT_EQ(Equipped(m.SkinCollection()),
-              (std::vector<std::string>{"THEME_BALL_DEFAULT", "THEME_BALL_X", "SPECIAL_RED", "BG_DEFAULT_A", "MENU_DEFAULT"}));
+              (std::vector<std::string>{"THEME_BALL_DEFAULT", "THEME_BALL_X", "SPECIAL_RED", "BG_DEFAULT_A",
+                                        "MENU_DEFAULT"}));
     // The backpack's rows equip again in list order; the default, listed first, is the one that goes.
     m.SkinCollection().EquipSkin("THEME_BALL_DEFAULT", SkinType::BALL);
     m.SkinCollection().EquipSkin("THEME_BALL_X", SkinType::BALL);
