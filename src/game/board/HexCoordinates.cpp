@@ -6,12 +6,17 @@
 
 namespace hexfall {
 
+// Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on chained operator+ with a literal first.
 std::string HexCoordinates::ToString() const {
-    return "(" + std::to_string(x_) + ";" + std::to_string(y_) + ")";
+    std::string out("(");
+    out.append(std::to_string(x_)).append(";").append(std::to_string(y_)).append(")");
+    return out;
 }
 
 std::string HexCoordinates::ToStringOnSeparateLine() const {
-    return "X(" + std::to_string(x_) + ")\nY(" + std::to_string(y_) + ")";
+    std::string out("X(");
+    out.append(std::to_string(x_)).append(")\nY(").append(std::to_string(y_)).append(")");
+    return out;
 }
 
 std::shared_ptr<HexCoordinates> HexCoordinates::FromOffsetCoordinates(int x, int y) {
