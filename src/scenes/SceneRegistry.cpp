@@ -2,9 +2,11 @@
 
 #include "game/Common.h"
 #include "scenes/BoardScene.h"
+#include "scenes/FrameScenes.h"
 
 namespace hexfall::scenes {
 void RegisterAll() {
+    RegisterFrameScenes();
     RegisterBoardScenes();
 }
 }  // namespace hexfall::scenes

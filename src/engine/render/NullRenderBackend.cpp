@@ -30,6 +30,7 @@ void NullRenderBackend::DrawSprite(const SpriteDraw& d) {
     c.rotation = d.rotation;
     c.flipX = d.flipX;
     c.flipY = d.flipY;
+    c.blend = d.blend;
     calls_.push_back(c);
 }
 
@@ -61,6 +62,24 @@ void NullRenderBackend::DrawText(const TextDraw& d) {
     c.bold = d.bold;
     c.pixelSize = d.pixelSize;
     calls_.push_back(c);
+}
+
+void NullRenderBackend::DrawGeometry(const GeometryDraw& d) {
+    if (d.vertices.empty() || d.indices.empty()) return;
+    DrawCall c;
+    c.kind = DrawKind::Geometry;
+    c.sprite = d.texture;
+    c.blend = d.blend;
+    c.vertices = d.vertices;
+    c.indices = d.indices;
+    Vector2 lo = d.vertices.front().position, hi = lo;
+    for (const Vertex& v : d.vertices) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    c.rect = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    c.color = d.vertices.front().color;
+    calls_.push_back(std::move(c));
 }
 
 Vector2 NullRenderBackend::MeasureText(const std::string& text, int pixelSize, bool /*bold*/) {

@@ -11,18 +11,21 @@
 
 namespace engine {
 
-enum class DrawKind { Sprite, Rect, Line, Text };
+enum class DrawKind { Sprite, Rect, Line, Text, Geometry };
 
 struct DrawCall {
     DrawKind kind = DrawKind::Rect;
-    std::string sprite;  // texture path (Sprite)
+    std::string sprite;  // texture path (Sprite, Geometry when textured)
     std::string text;    // run text (Text)
-    Rect rect{};         // dest (Sprite, Rect), text box (Text), bounding box (Line)
+    Rect rect{};         // dest (Sprite, Rect), text box (Text), bounding box (Line, Geometry)
     Rect source{0, 0, 1, 1};
     Color color = Color::white();
     float rotation = 0;
     bool flipX = false, flipY = false, bold = false;
     int pixelSize = 0;
+    BlendMode blend = BlendMode::Alpha;  // Sprite, Geometry
+    std::vector<Vertex> vertices;        // Geometry
+    std::vector<int> indices;            // Geometry
     // Filled in by the RenderSystem for world sprites: the sorting layer index and order drawn with.
     int sortingLayer = 0;
     int sortingOrder = 0;
@@ -47,6 +50,7 @@ public:
     void FillRect(const Rect& rect, Color color) override;
     void DrawLine(Vector2 from, Vector2 to, Color color, float width) override;
     void DrawText(const TextDraw& draw) override;
+    void DrawGeometry(const GeometryDraw& draw) override;
     // Deterministic metrics: every code point is 0.5 em wide, a line is 1.25 em high.
     Vector2 MeasureText(const std::string& text, int pixelSize, bool bold) override;
     bool SaveScreenshot(const std::string& path) override;

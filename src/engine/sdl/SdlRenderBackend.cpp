@@ -19,6 +19,10 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
+SDL_BlendMode ToSdl(BlendMode mode) {
+    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
 bool EndsWith(const std::string& s, const std::string& tail) {
     if (s.size() < tail.size()) return false;
     return std::equal(tail.rbegin(), tail.rend(), s.rbegin(),
@@ -106,6 +110,8 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
     int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(tex, Channel(d.color.r), Channel(d.color.g), Channel(d.color.b));
     SDL_SetTextureAlphaMod(tex, Channel(d.color.a));
+    // Textures are shared between draws, so the blend mode is set on every one.
+    SDL_SetTextureBlendMode(tex, ToSdl(d.blend));
     // SDL turns clockwise on a y-down screen; the engine turns counter-clockwise on a y-up one.
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, -static_cast<double>(d.rotation), &center,
                       static_cast<SDL_RendererFlip>(flip));
@@ -131,6 +137,31 @@ void SdlRenderBackend::DrawLine(Vector2 from, Vector2 to, Color c, float w) {
     SDL_Vertex v[4] = {vert(from + n), vert(from - n), vert(to - n), vert(to + n)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void SdlRenderBackend::DrawGeometry(const GeometryDraw& d) {
+    if (d.vertices.empty() || d.indices.empty()) return;
+    SDL_Texture* tex = nullptr;
+    if (!d.texture.empty()) {
+        tex = Texture(d.texture, d.textureWidth, d.textureHeight);
+        if (!tex) return;
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, ToSdl(d.blend));
+    }
+    const float H = static_cast<float>(height());
+    vertexScratch_.clear();
+    for (const Vertex& v : d.vertices) {
+        SDL_Color col{Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
+        // Texture rows run top-down; engine texture coordinates start at the bottom.
+        vertexScratch_.push_back(
+            {SDL_FPoint{v.position.x, H - v.position.y}, col, SDL_FPoint{v.uv.x, 1 - v.uv.y}});
+    }
+    // Untextured geometry uses the renderer's draw blend mode, which stays Alpha between calls.
+    if (!tex) SDL_SetRenderDrawBlendMode(renderer_, ToSdl(d.blend));
+    SDL_RenderGeometry(renderer_, tex, vertexScratch_.data(), static_cast<int>(vertexScratch_.size()),
+                       d.indices.data(), static_cast<int>(d.indices.size()));
+    if (!tex) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 TTF_Font* SdlRenderBackend::Font(int px, bool bold) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 
@@ -30,6 +31,7 @@ public:
     void FillRect(const Rect& rect, Color color) override;
     void DrawLine(Vector2 from, Vector2 to, Color color, float width) override;
     void DrawText(const TextDraw& draw) override;
+    void DrawGeometry(const GeometryDraw& draw) override;
     Vector2 MeasureText(const std::string& text, int pixelSize, bool bold) override;
     bool SaveScreenshot(const std::string& path) override;
 
@@ -47,6 +49,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures_;
+    std::vector<SDL_Vertex> vertexScratch_;  // reused by DrawGeometry
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<std::tuple<std::string, int, bool>, TextEntry> texts_;
     long frame_ = 0;

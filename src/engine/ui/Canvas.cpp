@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ std::vector<Graphic*> GraphicsInDrawOrder() {
 
 void EnsureUiSystems() {
     RenderSystem::Get().AddOverlay("ui", [](RenderBackend& backend) {
+        LayoutRebuilder::RebuildAll();
         for (Graphic* g : GraphicsInDrawOrder()) g->Draw(backend);
     });
     EventSystem::Get();

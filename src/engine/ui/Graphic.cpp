@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -11,8 +12,13 @@ void Graphic::Awake() {
     EnsureUiSystems();
 }
 
+Color Graphic::drawTint() const {
+    return {tint_.r, tint_.g, tint_.b, tint_.a * GroupStateOf(gameObject()).alpha};
+}
+
 Color Graphic::drawColor() const {
-    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
+    Color t = drawTint();
+    return {color_.r * t.r, color_.g * t.g, color_.b * t.b, color_.a * t.a};
 }
 
 RectTransform& Graphic::rectTransform() const {
@@ -24,7 +30,8 @@ Canvas* Graphic::canvas() const {
 }
 
 bool Graphic::Raycast(Vector2 screen) const {
-    return raycastTarget && isActiveAndEnabled() && rectTransform().ContainsScreenPoint(screen);
+    return raycastTarget && isActiveAndEnabled() && rectTransform().ContainsScreenPoint(screen) &&
+           GroupStateOf(gameObject()).blocksRaycasts;
 }
 
 }  // namespace engine

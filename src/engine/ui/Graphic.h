@@ -21,7 +21,9 @@ public:
     // Multiplies color when drawn (set by selectables for pressed/disabled states).
     Color tint() const { return tint_; }
     void setTint(Color c) { tint_ = c; }
-    // color times tint.
+    // tint with the alpha of the canvas groups above.
+    Color drawTint() const;
+    // color times drawTint.
     Color drawColor() const;
 
     bool raycastTarget = true;
