@@ -11,11 +11,20 @@ std::string HtmlEscape(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            case '"': out += "&quot;"; break;
-            default: out.push_back(c);
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out.push_back(c);
         }
     }
     return out;
@@ -31,14 +40,17 @@ void SendJson(httplib::Response& res, const Json& body, int status = 200) {
     res.set_content(body.dump(), "application/json");
 }
 
-void AdminError(httplib::Response& res, const std::string& text) { SendJson(res, {{"ok", false}, {"error", text}}, 400); }
+void AdminError(httplib::Response& res, const std::string& text) {
+    SendJson(res, {{"ok", false}, {"error", text}}, 400);
+}
 
 std::optional<OrderState> StateFromName(const std::string& name) {
     if (name == "paid") return OrderState::PaySuccess;
     if (name == "failed") return OrderState::PayFailed;
     if (name == "cancel") return OrderState::PayCancel;
     if (name == "paying") return OrderState::Paying;
-    if (const auto n = ParseInteger(name); n && (*n <= 5 || *n == 9) && *n >= 0) return static_cast<OrderState>(*n);
+    if (const auto n = ParseInteger(name); n && (*n <= 5 || *n == 9) && *n >= 0)
+        return static_cast<OrderState>(*n);
     return std::nullopt;
 }
 
@@ -52,9 +64,15 @@ std::optional<FaultKind> FaultFromName(const std::string& name) {
 }
 
 Json OrderJson(const Order& o) {
-    return {{"order_no", o.order_no},     {"app_order_id", o.app_order_id}, {"app_user_id", o.app_user_id},
-            {"channel", o.channel},       {"amount", o.amount},             {"currency", o.currency},
-            {"status", static_cast<int32_t>(o.status)}, {"created_at", o.created_at}, {"pay_at", o.pay_at}};
+    return {{"order_no", o.order_no},
+            {"app_order_id", o.app_order_id},
+            {"app_user_id", o.app_user_id},
+            {"channel", o.channel},
+            {"amount", o.amount},
+            {"currency", o.currency},
+            {"status", static_cast<int32_t>(o.status)},
+            {"created_at", o.created_at},
+            {"pay_at", o.pay_at}};
 }
 
 // What the admin listing shows of a parameter: card data leaves the process masked.
@@ -79,10 +97,10 @@ void PayCentreStandin::Impl::AddPageRoutes(httplib::Server& srv) {
             return;
         }
         if (order->status == OrderState::Creat) orders.Mark(orderNo, OrderState::Paying);
-        const std::string body = "<h1>Checkout</h1><p>Order <span id=\"order\">" + HtmlEscape(orderNo) +
-                                 "</span>: <span id=\"amount\">" + HtmlEscape(order->amount + " " + order->currency) +
-                                 "</span></p><p><a id=\"pay\" href=\"/checkout/" + HtmlEscape(orderNo) +
-                                 "/pay\">Pay</a></p>";
+        const std::string body =
+            "<h1>Checkout</h1><p>Order <span id=\"order\">" + HtmlEscape(orderNo) +
+            "</span>: <span id=\"amount\">" + HtmlEscape(order->amount + " " + order->currency) +
+            "</span></p><p><a id=\"pay\" href=\"/checkout/" + HtmlEscape(orderNo) + "/pay\">Pay</a></p>";
         res.set_content(Page("Checkout " + orderNo, body), kHtml);
     });
     srv.Get(R"(/checkout/([A-Za-z0-9]+)/pay)", [this](const httplib::Request& req, httplib::Response& res) {
@@ -98,7 +116,8 @@ void PayCentreStandin::Impl::AddPageRoutes(httplib::Server& srv) {
         const bool open = order->status == OrderState::Creat || order->status == OrderState::Paying;
         if (open) orders.Mark(orderNo, OrderState::PaySuccess);
         Log("checkout " + orderNo + (open ? " paid" : " not payable"));
-        res.set_redirect("/pay/return?order_no=" + PercentEncode(orderNo) + "&result=" + (open ? "paid" : "failed"));
+        res.set_redirect("/pay/return?order_no=" + PercentEncode(orderNo) +
+                         "&result=" + (open ? "paid" : "failed"));
     });
     srv.Get("/pay/return", [](const httplib::Request& req, httplib::Response& res) {
         const std::string result = req.get_param_value("result");
@@ -115,7 +134,10 @@ void PayCentreStandin::Impl::AddAdminRoutes(httplib::Server& srv) {
             for (const auto& [k, v] : r.params) params.push_back({k, Shown(k, v)});
             Json headers = Json::array();
             for (const auto& [k, v] : r.headers) headers.push_back({k, v});
-            list.push_back({{"method", r.method}, {"path", r.path}, {"params", params}, {"headers", headers},
+            list.push_back({{"method", r.method},
+                            {"path", r.path},
+                            {"params", params},
+                            {"headers", headers},
                             {"outcome", r.outcome}});
         }
         SendJson(res, list);
@@ -131,10 +153,13 @@ void PayCentreStandin::Impl::AddAdminRoutes(httplib::Server& srv) {
         const auto count = ParseInteger(req.has_param("count") ? req.get_param_value("count") : "1");
         const auto ms = ParseInteger(req.has_param("ms") ? req.get_param_value("ms") : "0");
         if (!endpoint || !kind || !count || *count < 1 || !ms || *ms < 0)
-            return AdminError(res, "need endpoint=paypal|credit_card|query, fault=status|http500|delay|drop|nonjson, "
-                                   "count>=1, ms>=0");
+            return AdminError(
+                res,
+                "need endpoint=paypal|credit_card|query, fault=status|http500|delay|drop|nonjson, "
+                "count>=1, ms>=0");
         std::lock_guard lock(mutex);
-        for (int64_t i = 0; i < *count; ++i) faults[*endpoint].push_back({*kind, std::chrono::milliseconds(*ms)});
+        for (int64_t i = 0; i < *count; ++i)
+            faults[*endpoint].push_back({*kind, std::chrono::milliseconds(*ms)});
         SendJson(res, {{"ok", true}});
     });
     srv.Post("/__admin/delay", [this](const httplib::Request& req, httplib::Response& res) {

@@ -14,9 +14,12 @@ namespace paycentre {
 
 const char* EndpointPath(Endpoint endpoint) {
     switch (endpoint) {
-        case Endpoint::Paypal: return "payments/paypal";
-        case Endpoint::CreditCard: return "payments/credit_card";
-        case Endpoint::QueryOrder: return "client/orders/query";
+        case Endpoint::Paypal:
+            return "payments/paypal";
+        case Endpoint::CreditCard:
+            return "payments/credit_card";
+        case Endpoint::QueryOrder:
+            return "client/orders/query";
     }
     return "";
 }
@@ -29,7 +32,8 @@ std::optional<Endpoint> EndpointFromName(const std::string& name) {
 }
 
 int64_t UnixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -43,7 +47,9 @@ std::optional<int64_t> ParseInteger(const std::string& text) {
 
 PayCentreStandin::PayCentreStandin(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
 
-PayCentreStandin::~PayCentreStandin() { Stop(); }
+PayCentreStandin::~PayCentreStandin() {
+    Stop();
+}
 
 bool PayCentreStandin::Start() {
     Impl& d = *impl_;
@@ -53,17 +59,20 @@ bool PayCentreStandin::Start() {
         return false;
     }
     auto server = std::make_unique<httplib::Server>();
-    // One request per connection: stop() would otherwise wait for idle keep-alive clients.
+    // One request per connection, so stop() never waits on an idle keep-alive client. The keep-alive
+    // timeout also bounds the wait for a connection's first request: at 0 httplib closes any connection
+    // whose request is more than ~10 ms behind its connect, which a loaded test machine hits.
     server->set_keep_alive_max_count(1);
-    server->set_keep_alive_timeout(0);
+    server->set_keep_alive_timeout(1);
     server->set_read_timeout(2, 0);
     server->set_payload_max_length(1 << 20);
     d.AddApiRoutes(*server);
     d.AddPageRoutes(*server);
     if (d.options.admin) d.AddAdminRoutes(*server);
 
-    const int bound = d.options.port == 0 ? server->bind_to_any_port(d.options.host)
-                                          : (server->bind_to_port(d.options.host, d.options.port) ? d.options.port : -1);
+    const int bound = d.options.port == 0
+                          ? server->bind_to_any_port(d.options.host)
+                          : (server->bind_to_port(d.options.host, d.options.port) ? d.options.port : -1);
     if (bound <= 0) {
         d.Log("cannot bind " + d.options.host + ":" + std::to_string(d.options.port));
         return false;
@@ -89,15 +98,25 @@ void PayCentreStandin::Stop() {
     }
     d.wake.notify_all();
     d.server->stop();
+    // Wake workers still waiting for a first request on an idle connection (a browser's preconnect).
+    Impl::ShutdownConnections(d.port, -1);
     if (d.thread.joinable()) d.thread.join();
     d.server.reset();
     d.port = 0;
 }
 
-bool PayCentreStandin::running() const { return impl_->server && impl_->server->is_running(); }
-int PayCentreStandin::port() const { return impl_->port; }
-std::string PayCentreStandin::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
-const Options& PayCentreStandin::options() const { return impl_->options; }
+bool PayCentreStandin::running() const {
+    return impl_->server && impl_->server->is_running();
+}
+int PayCentreStandin::port() const {
+    return impl_->port;
+}
+std::string PayCentreStandin::BaseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(impl_->port);
+}
+const Options& PayCentreStandin::options() const {
+    return impl_->options;
+}
 
 void PayCentreStandin::ScriptNext(Endpoint endpoint, Fault fault, int count) {
     std::lock_guard lock(impl_->mutex);
@@ -153,7 +172,9 @@ void PayCentreStandin::ClearRequests() {
     impl_->requests.clear();
 }
 
-std::vector<std::string> PayCentreStandin::EndSubstrings() { return {"/pay/return"}; }
+std::vector<std::string> PayCentreStandin::EndSubstrings() {
+    return {"/pay/return"};
+}
 
 bool PayCentreStandin::Impl::Wait(std::chrono::milliseconds delay) {
     std::unique_lock lock(mutex);
@@ -165,7 +186,12 @@ void PayCentreStandin::Impl::Log(const std::string& line) const {
 }
 
 void PayCentreStandin::Impl::DropConnection(const httplib::Request& req) {
-    // httplib gives handlers no socket, so find ours by its two ports among this process's descriptors.
+    ShutdownConnections(req.local_port, req.remote_port);
+}
+
+void PayCentreStandin::Impl::ShutdownConnections(int localPort, int remotePort) {
+    // httplib gives handlers no socket, so find ours by their ports among this process's descriptors.
+    // Only accepted sockets have both a local port equal to ours and a peer; the listener has no peer.
     DIR* dir = opendir("/proc/self/fd");
     if (!dir) return;
     while (const dirent* entry = readdir(dir)) {
@@ -175,13 +201,12 @@ void PayCentreStandin::Impl::DropConnection(const httplib::Request& req) {
         sockaddr_in peer{};
         socklen_t localSize = sizeof local;
         socklen_t peerSize = sizeof peer;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 || local.sin_family != AF_INET ||
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
+            local.sin_family != AF_INET ||
             getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0)
             continue;
-        if (ntohs(local.sin_port) == req.local_port && ntohs(peer.sin_port) == req.remote_port) {
+        if (ntohs(local.sin_port) == localPort && (remotePort < 0 || ntohs(peer.sin_port) == remotePort))
             shutdown(fd, SHUT_RDWR);  // httplib still owns and closes the descriptor
-            break;
-        }
     }
     closedir(dir);
 }

@@ -45,8 +45,8 @@ struct CardHelper {
 
 struct ReceivedRequest {
     std::string method;
-    std::string path;     // without the query
-    Params params;        // query or form fields in arrival order, "signature" included
+    std::string path;  // without the query
+    Params params;     // query or form fields in arrival order, "signature" included
     Params headers;
     std::string outcome;  // "ok", a check's failure text, or the scripted fault
 };
@@ -58,7 +58,8 @@ struct Options {
     std::string appSecret = "standin-secret16";  // 16 bytes, so it also keys the card scripts' AES-128
     std::chrono::seconds timestampWindow{300};   // accepted distance of "timestamp" from this clock
     bool admin = false;                          // serve the /__admin scripting endpoints
-    // One line per request (method, path, outcome; never parameters). Null: silent.
+    // One line per request (method, path, outcome; never parameters). Null: silent. Called on server
+    // threads, at times under the stand-in's lock: it must not call back into the stand-in.
     std::function<void(const std::string&)> log;
 };
 

@@ -12,15 +12,16 @@ namespace {
 constexpr const char* kApiRoot = "/api/v1/";
 
 const char* kLaunchParams[] = {"app_order_id", "amount", "callback_url", "currency"};
-const char* kCardParams[] = {"country", "card_number", "cvc", "year", "month",
-                             "first_name", "last_name", "email", "white_list"};
+const char* kCardParams[] = {"country",    "card_number", "cvc",   "year",      "month",
+                             "first_name", "last_name",   "email", "white_list"};
 
 // A GET carries its parameters in the raw query: only escapes are decoded, '+' stays a plus because the
 // game's client leaves it unescaped. A form POST is URL-encoded (or, accepted too, multipart).
 Params ReadParams(const httplib::Request& req, bool isGet) {
     if (isGet) {
         const size_t q = req.target.find('?');
-        return q == std::string::npos ? Params{} : ParseUrlEncoded(std::string_view(req.target).substr(q + 1), false);
+        return q == std::string::npos ? Params{}
+                                      : ParseUrlEncoded(std::string_view(req.target).substr(q + 1), false);
     }
     if (req.is_multipart_form_data()) {
         Params params;
@@ -44,14 +45,16 @@ bool AllDigits(const std::string& text, size_t minLength, size_t maxLength) {
 
 std::optional<Refusal> MissingAny(const Params& params, const char* const* names, size_t count) {
     for (size_t i = 0; i < count; ++i)
-        if (!FindParam(params, names[i])) return Refusal{codes::kMissingParameter, std::string("missing parameter ") + names[i]};
+        if (!FindParam(params, names[i]))
+            return Refusal{codes::kMissingParameter, std::string("missing parameter ") + names[i]};
     return std::nullopt;
 }
 
 // Card fields are checked for shape only; the stand-in never charges anything.
 std::optional<Refusal> CheckCard(const Params& params) {
     const auto bad = [](const char* text) { return Refusal{codes::kInvalidParameter, text}; };
-    if (!AllDigits(*FindParam(params, "card_number"), 12, 19)) return bad("card_number must be 12 to 19 digits");
+    if (!AllDigits(*FindParam(params, "card_number"), 12, 19))
+        return bad("card_number must be 12 to 19 digits");
     if (!AllDigits(*FindParam(params, "cvc"), 3, 4)) return bad("cvc must be 3 or 4 digits");
     if (!AllDigits(*FindParam(params, "year"), 4, 4)) return bad("year must be 4 digits");
     const std::string& month = *FindParam(params, "month");
@@ -81,10 +84,13 @@ void PayCentreStandin::Impl::AddApiRoutes(httplib::Server& srv) {
     for (Endpoint e : {Endpoint::Paypal, Endpoint::CreditCard, Endpoint::QueryOrder}) {
         const std::string path = std::string(kApiRoot) + EndpointPath(e);
         const bool isGet = e == Endpoint::QueryOrder;
-        const auto handle = [this, e](const httplib::Request& req, httplib::Response& res) { HandleApi(e, req, res); };
+        const auto handle = [this, e](const httplib::Request& req, httplib::Response& res) {
+            HandleApi(e, req, res);
+        };
         const auto wrong = [](const httplib::Request&, httplib::Response& res) {
             res.status = 405;
-            res.set_content(FailedReply({codes::kWrongMethod, "method not allowed"}).dump(), "application/json");
+            res.set_content(FailedReply({codes::kWrongMethod, "method not allowed"}).dump(),
+                            "application/json");
         };
         if (isGet) {
             srv.Get(path, handle);
@@ -101,7 +107,8 @@ void PayCentreStandin::Impl::AddApiRoutes(httplib::Server& srv) {
     });
 }
 
-void PayCentreStandin::Impl::HandleApi(Endpoint endpoint, const httplib::Request& req, httplib::Response& res) {
+void PayCentreStandin::Impl::HandleApi(Endpoint endpoint, const httplib::Request& req,
+                                       httplib::Response& res) {
     ReceivedRequest record;
     record.method = req.method;
     record.path = req.path;
@@ -149,9 +156,9 @@ void PayCentreStandin::Impl::HandleApi(Endpoint endpoint, const httplib::Request
             if (refused.code != 0) reply = FailedReply(refused);
             record.outcome = refused.code != 0 ? refused.text : "ok";
         }
-        Log(req.method + " " + req.path + " -> " + record.outcome);
         requests.push_back(record);
     }
+    Log(req.method + " " + req.path + " -> " + record.outcome);
 
     if (fault && fault->kind == FaultKind::Drop) {
         DropConnection(req);
@@ -173,14 +180,15 @@ std::optional<Refusal> PayCentreStandin::Impl::Verify(const Params& params) {
     for (const char* name : {"nonce", "app_key", "app_user_id", "timestamp", "signature"})
         if (const std::string* value = FindParam(params, name); !value || value->empty())
             return Refusal{codes::kMissingParameter, std::string("missing parameter ") + name};
-    if (*FindParam(params, "app_key") != options.appKey) return Refusal{codes::kUnknownAppKey, "app_key is not known"};
+    if (*FindParam(params, "app_key") != options.appKey)
+        return Refusal{codes::kUnknownAppKey, "app_key is not known"};
     if (!ParseInteger(*FindParam(params, "app_user_id")))
         return Refusal{codes::kInvalidParameter, "app_user_id is not an integer"};
     const auto timestamp = ParseInteger(*FindParam(params, "timestamp"));
     if (!timestamp) return Refusal{codes::kInvalidParameter, "timestamp is not an integer"};
     const int64_t now = UnixNow();
     const int64_t window = options.timestampWindow.count();
-    if (std::llabs(*timestamp - now) > window)
+    if (*timestamp < now - window || *timestamp > now + window)
         return Refusal{codes::kStaleTimestamp, "timestamp is outside the accepted window"};
     if (*FindParam(params, "signature") != Signature(params, options.appSecret))
         return Refusal{codes::kBadSignature, "signature does not match"};
@@ -231,8 +239,9 @@ Json PayCentreStandin::Impl::Launch(Endpoint endpoint, const Params& params, int
     data["monitor"] = {{"sub_string", PayCentreStandin::EndSubstrings()}};
     if (!card) return SuccessReply(std::move(data));
 
-    data["fields"] = Json::array({{{"key", "card_number"}, {"type", "text"}, {"title", "Card number"}, {"placeholder", ""}},
-                                  {{"key", "cvc"}, {"type", "text"}, {"title", "CVC"}, {"placeholder", ""}}});
+    data["fields"] = Json::array(
+        {{{"key", "card_number"}, {"type", "text"}, {"title", "Card number"}, {"placeholder", ""}},
+         {{"key", "cvc"}, {"type", "text"}, {"title", "CVC"}, {"placeholder", ""}}});
     data["request_id"] = order.request_id;
     Json list = Json::array();
     for (const CardHelper& helper : helpers ? *helpers : DefaultHelpers()) {
@@ -254,7 +263,8 @@ Json PayCentreStandin::Impl::Query(const Params& params, int64_t user, Refusal& 
         refused = {codes::kMissingParameter, "missing parameter order_no"};
         return {};
     }
-    if (const std::string* payStatus = FindParam(params, "pay_status"); payStatus && !ParseInteger(*payStatus)) {
+    if (const std::string* payStatus = FindParam(params, "pay_status");
+        payStatus && !ParseInteger(*payStatus)) {
         refused = {codes::kInvalidParameter, "pay_status is not an integer"};
         return {};
     }

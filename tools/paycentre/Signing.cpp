@@ -18,10 +18,14 @@ int HexValue(char c) {
 
 const EVP_CIPHER* CbcCipherFor(size_t keyBytes) {
     switch (keyBytes) {
-        case 16: return EVP_aes_128_cbc();
-        case 24: return EVP_aes_192_cbc();
-        case 32: return EVP_aes_256_cbc();
-        default: return nullptr;
+        case 16:
+            return EVP_aes_128_cbc();
+        case 24:
+            return EVP_aes_192_cbc();
+        case 32:
+            return EVP_aes_256_cbc();
+        default:
+            return nullptr;
     }
 }
 
@@ -29,8 +33,9 @@ const EVP_CIPHER* CbcCipherFor(size_t keyBytes) {
 
 std::string Base64Encode(std::string_view bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    const int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     out.resize(n > 0 ? static_cast<size_t>(n) : 0);
     return out;
 }
@@ -55,7 +60,8 @@ std::string SigningText(const Params& params, std::string_view secret) {
     for (const auto& p : params)
         if (p.first != "signature") sorted.push_back(p);
     // Stable: repeated keys keep their arrival order.
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::string text;
     for (const auto& [key, value] : sorted) {
         text += Base64Encode(key);
@@ -66,7 +72,9 @@ std::string SigningText(const Params& params, std::string_view secret) {
     return text;
 }
 
-std::string Signature(const Params& params, std::string_view secret) { return Md5Hex(SigningText(params, secret)); }
+std::string Signature(const Params& params, std::string_view secret) {
+    return Md5Hex(SigningText(params, secret));
+}
 
 std::string PercentDecode(std::string_view text, bool plusIsSpace) {
     std::string out;
@@ -127,7 +135,8 @@ std::string PercentEncode(std::string_view text) {
 std::string AesCbcEncryptBase64(std::string_view key, std::string_view iv, std::string_view plaintext) {
     const EVP_CIPHER* cipher = CbcCipherFor(key.size());
     if (!cipher || iv.size() != 16) return {};
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                        EVP_CIPHER_CTX_free);
     if (!ctx) return {};
     const auto* k = reinterpret_cast<const unsigned char*>(key.data());
     const auto* v = reinterpret_cast<const unsigned char*>(iv.data());

@@ -62,6 +62,8 @@ struct PayCentreStandin::Impl {
     bool Wait(std::chrono::milliseconds delay);
     // Shuts the server side of this request's connection so the client reads no reply at all.
     static void DropConnection(const httplib::Request& req);
+    // Shuts every accepted connection on localPort (or only the one from remotePort when it is not -1).
+    static void ShutdownConnections(int localPort, int remotePort);
     void Log(const std::string& line) const;
 
     Options options;

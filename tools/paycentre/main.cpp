@@ -15,7 +15,9 @@ namespace {
 
 volatile std::sig_atomic_t gStop = 0;
 
-void OnSignal(int) { gStop = 1; }
+void OnSignal(int) {
+    gStop = 1;
+}
 
 int Usage() {
     std::cerr << "usage: paycentre-standin [--port N] [--secret S] [--app-key K]\n"

@@ -28,17 +28,19 @@ using paycentre::PayCentreStandin;
 constexpr int64_t kUser = 23456;
 
 int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
 TEST(PayCentreSigning, MatchesIndependentlyComputedDigest) {
     // Digest worked out by hand from the rule: key-sorted pairs, Base64(key) Base64(value) '&', then secret.
-    const Params params = {{"nonce", "abcdefghij012345"}, {"app_key", "key1"},  {"app_user_id", "12345"},
+    const Params params = {{"nonce", "abcdefghij012345"}, {"app_key", "key1"}, {"app_user_id", "12345"},
                            {"order_no", "PC0&01"},        {"pay_status", "1"}, {"timestamp", "1700000000"}};
-    EXPECT_EQ(paycentre::SigningText(params, "standin-secret16"),
-              "YXBwX2tleQ==a2V5MQ==&YXBwX3VzZXJfaWQ=MTIzNDU=&bm9uY2U=YWJjZGVmZ2hpajAxMjM0NQ==&b3JkZXJfbm8=UEMwJjAx&"
-              "cGF5X3N0YXR1cw==MQ==&dGltZXN0YW1wMTcwMDAwMDAwMA==&standin-secret16");
+    EXPECT_EQ(
+        paycentre::SigningText(params, "standin-secret16"),
+        "YXBwX2tleQ==a2V5MQ==&YXBwX3VzZXJfaWQ=MTIzNDU=&bm9uY2U=YWJjZGVmZ2hpajAxMjM0NQ==&b3JkZXJfbm8=UEMwJjAx&"
+        "cGF5X3N0YXR1cw==MQ==&dGltZXN0YW1wMTcwMDAwMDAwMA==&standin-secret16");
     EXPECT_EQ(paycentre::Signature(params, "standin-secret16"), "c9163912a51836fc59324bad1be16344");
 
     Params withSignature = params;
@@ -71,23 +73,33 @@ protected:
     static std::string Encode(const Params& params) {
         std::string text;
         for (const auto& [k, v] : params)
-            text += (text.empty() ? "" : "&") + paycentre::PercentEncode(k) + "=" + paycentre::PercentEncode(v);
+            text +=
+                (text.empty() ? "" : "&") + paycentre::PercentEncode(k) + "=" + paycentre::PercentEncode(v);
         return text;
     }
     Params PaypalFields(const std::string& appOrderId) {
-        return {{"app_order_id", appOrderId}, {"amount", "4.99"}, {"callback_url", "https:"}, {"currency", "USD"}};
+        return {{"app_order_id", appOrderId},
+                {"amount", "4.99"},
+                {"callback_url", "https:"},
+                {"currency", "USD"}};
     }
     Params CardFields(const std::string& appOrderId, const std::string& cardNumber = "4111111111111111") {
         Params p = PaypalFields(appOrderId);
-        p.insert(p.end(), {{"country", "US"}, {"card_number", cardNumber}, {"cvc", "123"}, {"year", "2029"},
-                           {"month", "07"}, {"first_name", "Lan"}, {"last_name", "Tran"}, {"email", "lan@example.com"},
+        p.insert(p.end(), {{"country", "US"},
+                           {"card_number", cardNumber},
+                           {"cvc", "123"},
+                           {"year", "2029"},
+                           {"month", "07"},
+                           {"first_name", "Lan"},
+                           {"last_name", "Tran"},
+                           {"email", "lan@example.com"},
                            {"white_list", ""}});
         return p;
     }
 
     httplib::Result Post(Endpoint endpoint, const Params& params) {
-        return client->Post((std::string("/api/v1/") + paycentre::EndpointPath(endpoint)).c_str(), Encode(params),
-                           "application/x-www-form-urlencoded");
+        return client->Post((std::string("/api/v1/") + paycentre::EndpointPath(endpoint)).c_str(),
+                            Encode(params), "application/x-www-form-urlencoded");
     }
     httplib::Result Query(const Params& params) {
         return client->Get(("/api/v1/client/orders/query?" + Encode(params)).c_str());
@@ -120,7 +132,8 @@ TEST_F(PayCentreStandinTest, SignedPaypalLaunchOpensAnOrderWithItsCheckoutPage) 
     EXPECT_EQ(data["status"], 0);
     const std::string orderNo = data["order_no"];
     EXPECT_EQ(data["url"], standin.BaseUrl() + "/checkout/" + orderNo);
-    EXPECT_EQ(data["monitor"]["sub_string"].get<std::vector<std::string>>(), PayCentreStandin::EndSubstrings());
+    EXPECT_EQ(data["monitor"]["sub_string"].get<std::vector<std::string>>(),
+              PayCentreStandin::EndSubstrings());
 
     const auto orders = standin.OrdersOf(kUser);
     ASSERT_EQ(orders.size(), 1u);
@@ -145,27 +158,53 @@ TEST_F(PayCentreStandinTest, RefusesRequestsThatFailACheck) {
         int code;
     };
     const Case cases[] = {
-        {"wrong secret", [&] { Params p = Signed(PaypalFields("a1")); Resign(p, "other-secret-000"); return p; }, 1004},
-        {"field changed after signing", [&] { Params p = Signed(PaypalFields("a2")); p[4].second = "0.01"; return p; }, 1004},
+        {"wrong secret",
+         [&] {
+             Params p = Signed(PaypalFields("a1"));
+             Resign(p, "other-secret-000");
+             return p;
+         },
+         1004},
+        {"field changed after signing",
+         [&] {
+             Params p = Signed(PaypalFields("a2"));
+             p[4].second = "0.01";
+             return p;
+         },
+         1004},
         {"stale timestamp", [&] { return Signed(PaypalFields("a3"), -1000); }, 1003},
         {"future timestamp", [&] { return Signed(PaypalFields("a4"), +1000); }, 1003},
-        {"unknown app key", [&] {
+        {"timestamp far out of range",
+         [&] {
+             Params p = Signed(PaypalFields("a8"));
+             p[p.size() - 2].second = "-9223372036854775808";
+             Resign(p, standin.options().appSecret);
+             return p;
+         },
+         1003},
+        {"unknown app key",
+         [&] {
              Params p = Signed(PaypalFields("a5"));
              p[1].second = "someone-else";
              Resign(p, standin.options().appSecret);
              return p;
-         }, 1002},
-        {"no nonce", [&] {
+         },
+         1002},
+        {"no nonce",
+         [&] {
              Params p = Signed(PaypalFields("a6"));
              p.erase(p.begin());
              Resign(p, standin.options().appSecret);
              return p;
-         }, 1001},
-        {"no amount", [&] {
+         },
+         1001},
+        {"no amount",
+         [&] {
              Params own = PaypalFields("a7");
              own.erase(own.begin() + 1);
              return Signed(own);
-         }, 1001},
+         },
+         1001},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +223,8 @@ TEST_F(PayCentreStandinTest, NonceIsSpentOnlyByARequestThatPassedEveryCheck) {
     Params forged = first;
     Resign(forged, "other-secret-000");
     EXPECT_EQ(Body(Post(Endpoint::Paypal, forged))["error"]["error_code"], 1004);
-    EXPECT_EQ(Body(Post(Endpoint::Paypal, first))["status"], 1) << "a refused request must not burn the nonce";
+    EXPECT_EQ(Body(Post(Endpoint::Paypal, first))["status"], 1)
+        << "a refused request must not burn the nonce";
 
     // Same nonce again, even with fresh fields and a valid signature.
     Params again = Signed(PaypalFields("n2"));
@@ -197,7 +237,9 @@ TEST_F(PayCentreStandinTest, NonceIsSpentOnlyByARequestThatPassedEveryCheck) {
 
 TEST_F(PayCentreStandinTest, QueryReportsTheOrderStateForItsOwnerOnly) {
     const std::string orderNo = LaunchPaypal("q1");
-    const auto state = [&](int64_t user) { return Body(Query(Signed({{"order_no", orderNo}, {"pay_status", "1"}}, 0, user))); };
+    const auto state = [&](int64_t user) {
+        return Body(Query(Signed({{"order_no", orderNo}, {"pay_status", "1"}}, 0, user)));
+    };
 
     json reply = state(kUser);
     ASSERT_EQ(reply["status"], 1) << reply.dump();
@@ -235,7 +277,8 @@ TEST_F(PayCentreStandinTest, QueryAddressIsDecodedBeforeItIsVerified) {
 }
 
 TEST_F(PayCentreStandinTest, CardLaunchCarriesDecipherablePageScripts) {
-    standin.SetCardHelpers({{"/checkout/", "function all(){return 1;}"}, {"/pay/", "function all(){return 2;}"}});
+    standin.SetCardHelpers(
+        {{"/checkout/", "function all(){return 1;}"}, {"/pay/", "function all(){return 2;}"}});
     const json reply = Body(Post(Endpoint::CreditCard, Signed(CardFields("c1"))));
     ASSERT_EQ(reply["status"], 1) << reply.dump();
     const json& data = reply["data"];
@@ -254,7 +297,8 @@ TEST_F(PayCentreStandinTest, CardLaunchCarriesDecipherablePageScripts) {
         ASSERT_EQ(content.find('#', hash + 1), std::string::npos);
         const auto cipher = engine::Base64Decode(content.substr(hash + 1));
         ASSERT_TRUE(cipher);
-        const auto plain = engine::AesCbcDecrypt(standin.options().appSecret, content.substr(0, hash), *cipher);
+        const auto plain =
+            engine::AesCbcDecrypt(standin.options().appSecret, content.substr(0, hash), *cipher);
         ASSERT_TRUE(plain);
         EXPECT_EQ(engine::Base64Decode(*plain), std::optional<std::string>(scripts[i]));
     }
@@ -367,6 +411,63 @@ TEST_F(PayCentreStandinTest, RecordsHeadersAndWrongMethods) {
               requests[0].headers.end());
     standin.ClearRequests();
     EXPECT_TRUE(standin.Requests().empty());
+}
+
+TEST(PayCentreStandinAdmin, ScriptsTheServerAndListsRequestsWithCardDataMasked) {
+    paycentre::Options options;
+    options.admin = true;
+    PayCentreStandin standin(options);
+    ASSERT_TRUE(standin.Start());
+    httplib::Client admin("127.0.0.1", standin.port());
+    const auto post = [&](const char* path, const std::string& form) {
+        const auto res = admin.Post(path, form, "application/x-www-form-urlencoded");
+        return res ? res->status : 0;
+    };
+    EXPECT_EQ(post("/__admin/script", "endpoint=credit_card&fault=http500&count=1"), 200);
+    EXPECT_EQ(post("/__admin/script", "endpoint=nowhere&fault=http500"), 400);
+    EXPECT_EQ(post("/__admin/step", "endpoint=credit_card&step=browser"), 200);
+
+    Params card = {{"nonce", "adminnonce000001"},
+                   {"app_key", options.appKey},
+                   {"app_user_id", "777"},
+                   {"app_order_id", "x1"},
+                   {"amount", "9.99"},
+                   {"callback_url", "https://cb"},
+                   {"currency", "USD"},
+                   {"country", "US"},
+                   {"card_number", "4111111111111111"},
+                   {"cvc", "321"},
+                   {"year", "2030"},
+                   {"month", "1"},
+                   {"first_name", "A"},
+                   {"last_name", "B"},
+                   {"email", "a@b.co"},
+                   {"white_list", ""},
+                   {"timestamp", std::to_string(Now())}};
+    card.emplace_back("signature", paycentre::Signature(card, options.appSecret));
+    std::string body;
+    for (const auto& [k, v] : card) body += (body.empty() ? "" : "&") + k + "=" + paycentre::PercentEncode(v);
+    EXPECT_EQ(post("/api/v1/payments/credit_card", body), 500);
+    const auto launched =
+        admin.Post("/api/v1/payments/credit_card", body, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(launched);
+    const json reply = json::parse(launched->body);
+    EXPECT_EQ(reply["data"]["step"], "browser");
+    const std::string orderNo = reply["data"]["order_no"];
+
+    EXPECT_EQ(post("/__admin/orders/mark", "order_no=" + orderNo + "&status=paid"), 200);
+    EXPECT_EQ(standin.FindOrder(orderNo)->status, OrderState::PaySuccess);
+    const json orders = json::parse(admin.Get("/__admin/orders?app_user_id=777")->body);
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0]["status"], 3);
+
+    const std::string listing = admin.Get("/__admin/requests")->body;
+    EXPECT_EQ(listing.find("4111111111111111"), std::string::npos);
+    EXPECT_EQ(listing.find("\"321\""), std::string::npos);
+    EXPECT_NE(listing.find("************1111"), std::string::npos);
+    EXPECT_EQ(json::parse(listing).size(), 2u);
+    EXPECT_EQ(standin.Requests().at(1).params.at(8).second, "4111111111111111")
+        << "in-process records stay whole";
 }
 
 TEST(PayCentreStandinBinding, ServesLoopbackOnly) {
