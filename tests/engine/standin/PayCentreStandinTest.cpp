@@ -33,6 +33,16 @@ int64_t Now() {
         .count();
 }
 
+// "k=v&k=v" with both sides percent-encoded, in the given order.
+std::string Encode(const Params& params) {
+    std::string text;
+    for (const auto& [k, v] : params) {
+        if (!text.empty()) text.push_back('&');
+        text.append(paycentre::PercentEncode(k)).append("=").append(paycentre::PercentEncode(v));
+    }
+    return text;
+}
+
 TEST(PayCentreSigning, MatchesIndependentlyComputedDigest) {
     // Digest worked out by hand from the rule: key-sorted pairs, Base64(key) Base64(value) '&', then secret.
     const Params params = {{"nonce", "abcdefghij012345"}, {"app_key", "key1"}, {"app_user_id", "12345"},
@@ -69,13 +79,6 @@ protected:
     }
     static void Resign(Params& params, const std::string& secret) {
         params.back().second = paycentre::Signature(params, secret);
-    }
-    static std::string Encode(const Params& params) {
-        std::string text;
-        for (const auto& [k, v] : params)
-            text +=
-                (text.empty() ? "" : "&") + paycentre::PercentEncode(k) + "=" + paycentre::PercentEncode(v);
-        return text;
     }
     Params PaypalFields(const std::string& appOrderId) {
         return {{"app_order_id", appOrderId},
@@ -445,8 +448,7 @@ TEST(PayCentreStandinAdmin, ScriptsTheServerAndListsRequestsWithCardDataMasked) 
                    {"white_list", ""},
                    {"timestamp", std::to_string(Now())}};
     card.emplace_back("signature", paycentre::Signature(card, options.appSecret));
-    std::string body;
-    for (const auto& [k, v] : card) body += (body.empty() ? "" : "&") + k + "=" + paycentre::PercentEncode(v);
+    const std::string body = Encode(card);
     EXPECT_EQ(post("/api/v1/payments/credit_card", body), 500);
     const auto launched =
         admin.Post("/api/v1/payments/credit_card", body, "application/x-www-form-urlencoded");
