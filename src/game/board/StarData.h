@@ -20,7 +20,6 @@ public:
     const std::string& LevelId() const { return levelId; }
     // The best star-bar fraction stored for the level, 0 to 1.
     float StarSlider() const { return starSlider; }
-    void setStarSlider(float value) { starSlider = value; }
     bool IsRewardCollected() const { return isRewardCollected; }
     // Marks the level's one-time rewards as claimed.
     void ClaimReward() { isRewardCollected = true; }
