@@ -28,8 +28,8 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 
 struct Received {
     std::string method;
-    std::string api;     // the path below "/api/"
-    Fields fields;       // in arrival order ("signature" included)
+    std::string api;                             // the path below "/api/"
+    Fields fields;                               // in arrival order ("signature" included)
     std::map<std::string, std::string> headers;  // the three client headers as they came
     bool signatureOk = false;
     bool timestampOk = false;
@@ -43,13 +43,39 @@ struct ScriptedReply {
     int delayMs = 0;
     std::optional<std::string> rawBody;  // sent as is (e.g. not JSON, or empty)
     bool noData = false;                 // code without "data"
+
+    static ScriptedReply Code(int code) {
+        ScriptedReply r;
+        r.code = code;
+        return r;
+    }
+    static ScriptedReply Http(int status) {
+        ScriptedReply r;
+        r.httpStatus = status;
+        return r;
+    }
+    static ScriptedReply Raw(std::string body) {
+        ScriptedReply r;
+        r.rawBody = std::move(body);
+        return r;
+    }
+    static ScriptedReply NoData() {
+        ScriptedReply r;
+        r.noData = true;
+        return r;
+    }
+    static ScriptedReply Delay(int ms) {
+        ScriptedReply r;
+        r.delayMs = ms;
+        return r;
+    }
 };
 
 struct StandinOptions {
     std::string salt = "hexfall-sign-salt";
     std::string engineHeader = "EngineVer";
-    int port = 0;                 // 0: any free port
-    int64_t maxClockSkew = 300;   // seconds a timestamp may be off
+    int port = 0;                // 0: any free port
+    int64_t maxClockSkew = 300;  // seconds a timestamp may be off
 };
 
 class GameServerStandin final {
