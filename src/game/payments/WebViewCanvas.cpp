@@ -113,8 +113,8 @@ WebViewCanvas::Checkout WebViewCanvas::Current() const {
 
 void WebViewCanvas::Show(const Commodity& commodity_, WebViewParams params) {
     Start();  // a Show in the frame the canvas woke must not be hidden by its start-up afterwards
-    graveyard_.clear();
     DropView();  // a view hidden by an earlier checkout never serves a new one
+    graveyard_.clear();
     if (!engine::IsHttpsOrLoopback(params.url)) {
         DebugLog::LogError("WebViewCanvas: the checkout page is not an https address; refused: " +
                            engine::StripQuery(params.url));
@@ -182,6 +182,8 @@ void WebViewCanvas::DropView() {
     webView->onPageFinished = nullptr;
     webView->onShouldClose = [] { return true; };
     graveyard_.push_back(std::move(webView));
+    // Out of the view's own event by the routine step; delayed calls also run while the canvas is hidden.
+    Invoke([this] { graveyard_.clear(); }, 0);
 }
 
 void WebViewCanvas::Describe(const std::string& what, const std::string& url) {
