@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -66,7 +67,20 @@ const char* const kCheckoutPage = R"(<!doctype html><html><head><meta charset="u
 
 GameServerStandin::GameServerStandin(StandinOptions options) : options_(std::move(options)) {
     server_.set_keep_alive_max_count(1);
-    server_.set_keep_alive_timeout(0);
+    // One request per connection keeps stop() quick; the wait for that first request must outlast a
+    // frame, because the game's client writes its request at the poll after it connected.
+    server_.set_keep_alive_timeout(2);
+    server_.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
+        std::string what = "unknown";
+        try {
+            std::rethrow_exception(ep);
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        std::fprintf(stderr, "game server stand-in: %s failed: %s\n", req.path.c_str(), what.c_str());
+        res.status = 500;
+    });
     server_.Post(R"(/api/(.+))", [this](const httplib::Request& req, httplib::Response& res) { HandleApi(req, res, false); });
     server_.Get(R"(/api/(.+))", [this](const httplib::Request& req, httplib::Response& res) { HandleApi(req, res, true); });
     server_.Get(R"(/checkout/done)", [](const httplib::Request&, httplib::Response& res) {

@@ -4,7 +4,7 @@ namespace hexfall::testkit {
 
 OrderQueryCentre::OrderQueryCentre() {
     server_.set_keep_alive_max_count(1);
-    server_.set_keep_alive_timeout(0);
+    server_.set_keep_alive_timeout(2);  // the client may write its request a frame after connecting
     server_.Get("/api/v1/client/orders/query", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string order = req.get_param_value("order_no");
         int status = 3;
