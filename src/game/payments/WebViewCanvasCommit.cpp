@@ -135,9 +135,11 @@ void WebViewCanvas::Finish(const Checkout& c, Outcome outcome, std::optional<int
 void WebViewCanvas::QueryPendingOrders() {
     if (requerying_ && Time::unscaledTime - requeryStarted_ < kRequeryStallSeconds) return;
     requery_.clear();
-    const std::string open = (buyStatus < 3 && gameObject().activeSelf()) || buyStatus == 1 ? Current().order.Key() : "";
+    // The open checkout (page shown, or its query in flight) queries its own order.
+    const bool open = buyStatus == 1 || (buyStatus == 0 && gameObject().activeSelf());
+    const std::string openKey = open ? Current().order.Key() : "";
     for (auto& o : PendingOrderJournal::Pending())
-        if (o.Key() != open) requery_.push_back(std::move(o));  // the open checkout queries its own order
+        if (o.Key() != openKey) requery_.push_back(std::move(o));
     requerying_ = true;
     requeryStarted_ = Time::unscaledTime;
     QueryNextPending();
