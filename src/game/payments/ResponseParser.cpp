@@ -1,5 +1,6 @@
 #include "game/payments/ResponseParser.h"
 
+#include "game/payments/GameApiRecords.h"
 #include "game/payments/HttpRespCode.h"
 #include "game/payments/PayCenterResponse.h"
 
@@ -25,10 +26,15 @@ const ResponseParser::OnCallBackResp2* Find(const std::string& api) {
 }  // namespace
 
 const std::map<std::string, ResponseParser::OnCallBackResp2>& ResponseParser::responseParsers() {
-    static const std::map<std::string, OnCallBackResp2> parsers = {
-        {"charge/create/", Parse<ChargeCreateResponse>},
-        {"charge/webview/commit", Parse<ChargeWebviewCommitResponse>},
-    };
+    static const std::map<std::string, OnCallBackResp2> parsers = [] {
+        std::map<std::string, OnCallBackResp2> m = {
+            {"charge/create/", Parse<ChargeCreateResponse>},
+            {"charge/webview/commit", Parse<ChargeWebviewCommitResponse>},
+        };
+        for (const auto& api : FurtherReplyApis())
+            m[api] = [](const std::string& name, const std::string& text) { return ParseFurtherReply(name, text); };
+        return m;
+    }();
     return parsers;
 }
 
