@@ -7,6 +7,7 @@
 #include "game/frame/SceneController.h"
 #include "game/frame/SoundManager.h"
 #include "game/frame/UIEvent.h"
+#include "game/gear/PlayerController.h"
 #include "scenes/SceneKit.h"
 
 namespace hexfall::scenes {
@@ -30,6 +31,12 @@ class BalanceTexts final : public Component {
         if (gems) gems->setText(std::to_string(bank->Gem()));
     }
     Ref<Text> coins, gems;
+};
+
+// Menu start: the hero record always holds real stats before any boss level reads it.
+class HeroStatsOnMenuStart final : public Component {
+  public:
+    void Start() override { PlayerController::EnsureHeroStatsSaved(); }
 };
 
 // A fade image over everything, transparent until a transition fades it in.
@@ -68,6 +75,7 @@ void BuildMenuScene(Scene&) {
     CreateGameObject("SceneController").AddComponent<SceneController>();
     CreateGameObject("MenuSound").AddComponent<MenuSceneSoundManager>();
     CreateGameObject("Languages").AddComponent<LanaguagesController>();
+    CreateGameObject("HeroStats").AddComponent<HeroStatsOnMenuStart>();
 
     Canvas& canvas = MakeCanvas("Canvas");
     Transform& root = canvas.transform();

@@ -1,8 +1,12 @@
 #include "scenes/SceneRegistry.h"
 
 #include "game/Common.h"
+#include "scenes/BoardScene.h"
 #include "scenes/FrameScenes.h"
 
 namespace hexfall::scenes {
-void RegisterAll() { RegisterFrameScenes(); }
+void RegisterAll() {
+    RegisterFrameScenes();
+    RegisterBoardScenes();
+}
 }  // namespace hexfall::scenes

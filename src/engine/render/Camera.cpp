@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -49,7 +50,22 @@ float Camera::pixelsPerUnit() const {
     return orthographicSize_ > 0 ? static_cast<float>(pixelHeight()) / (2 * orthographicSize_) : 0.f;
 }
 
+namespace {
+// Bumped whenever a camera starts or stops being usable: Camera::main() is asked many times a frame and
+// keeps its answer until then (or until the frame ends). A tag changed on a live camera is seen next frame.
+int g_cameraGeneration = 0;
+}  // namespace
+
+void Camera::OnEnable() { ++g_cameraGeneration; }
+void Camera::OnDisable() { ++g_cameraGeneration; }
+
 Camera* Camera::main() {
+    static Ref<Camera> cached;
+    static int cachedFrame = -1;
+    static int cachedGeneration = -1;
+    if (Camera* c = cached.get();
+        c && cachedFrame == Time::frameCount && cachedGeneration == g_cameraGeneration && c->isActiveAndEnabled())
+        return c;
     Camera* tagged = nullptr;
     Camera* first = nullptr;
     World::Current()->ForEachObject([&](GameObject& go) {
@@ -63,7 +79,10 @@ Camera* Camera::main() {
             }
         }
     });
-    return tagged ? tagged : first;
+    cached = tagged ? tagged : first;
+    cachedFrame = Time::frameCount;
+    cachedGeneration = g_cameraGeneration;
+    return cached.get();
 }
 
 }  // namespace engine

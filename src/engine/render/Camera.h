@@ -11,6 +11,8 @@ namespace engine {
 class Camera final : public Component {
 public:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     float orthographicSize() const { return orthographicSize_; }
     void setOrthographicSize(float halfHeight) { orthographicSize_ = halfHeight; }

@@ -9,6 +9,7 @@ namespace engine {
 void NullRenderBackend::BeginFrame(Color clearColor) {
     calls_.clear();
     clear_ = clearColor;
+    clip_.reset();
 }
 
 bool NullRenderBackend::LoadTexture(const std::string& path, int width, int height) {
@@ -30,6 +31,8 @@ void NullRenderBackend::DrawSprite(const SpriteDraw& d) {
     c.rotation = d.rotation;
     c.flipX = d.flipX;
     c.flipY = d.flipY;
+    c.blend = d.blend;
+    c.clip = clip_;
     calls_.push_back(c);
 }
 
@@ -38,6 +41,7 @@ void NullRenderBackend::FillRect(const Rect& rect, Color color) {
     c.kind = DrawKind::Rect;
     c.rect = rect;
     c.color = color;
+    c.clip = clip_;
     calls_.push_back(c);
 }
 
@@ -48,6 +52,7 @@ void NullRenderBackend::DrawLine(Vector2 from, Vector2 to, Color color, float wi
               std::abs(to.y - from.y)};
     c.color = color;
     c.pixelSize = static_cast<int>(width);
+    c.clip = clip_;
     calls_.push_back(c);
 }
 
@@ -60,7 +65,27 @@ void NullRenderBackend::DrawText(const TextDraw& d) {
     c.color = d.color;
     c.bold = d.bold;
     c.pixelSize = d.pixelSize;
+    c.clip = clip_;
     calls_.push_back(c);
+}
+
+void NullRenderBackend::DrawGeometry(const GeometryDraw& d) {
+    if (d.vertices.empty() || d.indices.empty()) return;
+    DrawCall c;
+    c.kind = DrawKind::Geometry;
+    c.sprite = d.texture;
+    c.blend = d.blend;
+    c.vertices = d.vertices;
+    c.indices = d.indices;
+    Vector2 lo = d.vertices.front().position, hi = lo;
+    for (const Vertex& v : d.vertices) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    c.rect = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    c.color = d.vertices.front().color;
+    c.clip = clip_;
+    calls_.push_back(std::move(c));
 }
 
 Vector2 NullRenderBackend::MeasureText(const std::string& text, int pixelSize, bool /*bold*/) {

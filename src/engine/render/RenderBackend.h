@@ -4,10 +4,15 @@
 // Calls are made by the RenderSystem between BeginFrame and Present, on the main thread.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
+
+// How a draw is combined with what is already on screen: Alpha blends by the source alpha; Additive adds
+// the source colour weighted by its alpha (glows, lights).
+enum class BlendMode { Alpha, Additive };
 
 // A textured quad. dest is the unrotated box; the quad turns by rotation degrees (counter-clockwise)
 // about pivot (0..1 inside dest). source is the part of the texture shown, in 0..1 texture units with
@@ -23,6 +28,25 @@ struct SpriteDraw {
     Vector2 pivot{0.5f, 0.5f};
     bool flipX = false;
     bool flipY = false;
+    BlendMode blend = BlendMode::Alpha;
+};
+
+// One corner of a triangle: screen pixels, a colour and texture coordinates (0..1, bottom-left origin).
+struct Vertex {
+    Vector2 position{};
+    Color color = Color::white();
+    Vector2 uv{};
+};
+
+// A list of coloured, optionally textured triangles (lines, trails, particles, lights). The texture is
+// clamped, never repeated: a caller that tiles splits its triangles at texture seams itself.
+struct GeometryDraw {
+    std::string texture;   // asset path of the image; empty draws vertex colours only
+    int textureWidth = 0;  // pixel size the image is rasterised at, as in SpriteDraw
+    int textureHeight = 0;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;  // three per triangle, into vertices
+    BlendMode blend = BlendMode::Alpha;
 };
 
 // One run of text of one style, drawn with its top-left corner at position.
@@ -42,7 +66,7 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
 
-    // Starts a frame cleared to clearColor.
+    // Starts a frame cleared to clearColor, with no clip rectangle.
     virtual void BeginFrame(Color clearColor) = 0;
     // Shows the frame.
     virtual void Present() = 0;
@@ -51,11 +75,20 @@ public:
     // (path, size). Returns false, with a log line, when the image cannot be read.
     virtual bool LoadTexture(const std::string& path, int width, int height) = 0;
 
+    // Clips every later draw call to rect (screen pixels) until ClearClipRect or the next SetClipRect,
+    // which replaces it (callers intersect nested clips themselves). An empty rect hides everything.
+    virtual void SetClipRect(const Rect& rect) = 0;
+    // Draws on the whole surface again.
+    virtual void ClearClipRect() = 0;
+
     virtual void DrawSprite(const SpriteDraw& draw) = 0;
     virtual void FillRect(const Rect& rect, Color color) = 0;
     // A line of width pixels between two screen points.
     virtual void DrawLine(Vector2 from, Vector2 to, Color color, float width) = 0;
     virtual void DrawText(const TextDraw& draw) = 0;
+    // Triangles with per-vertex colour and texture coordinates. A backend without geometry support
+    // draws nothing.
+    virtual void DrawGeometry(const GeometryDraw& /*draw*/) {}
     // Pixel size of a one-line run as DrawText would draw it (width, line height).
     virtual Vector2 MeasureText(const std::string& text, int pixelSize, bool bold) = 0;
 

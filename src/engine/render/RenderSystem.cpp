@@ -11,8 +11,16 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem() : backend_(std::make_unique<NullRenderBackend>()) {}
-RenderSystem::~RenderSystem() = default;
+namespace {
+// The one live render system (an App has at most one): screen-size and camera queries run many times a
+// frame, so they skip the search through the App's systems.
+RenderSystem* g_live = nullptr;
+}  // namespace
+
+RenderSystem::RenderSystem() : backend_(std::make_unique<NullRenderBackend>()) { g_live = this; }
+RenderSystem::~RenderSystem() {
+    if (g_live == this) g_live = nullptr;
+}
 
 RenderSystem& RenderSystem::Get() {
     App* app = App::Current();
@@ -21,6 +29,7 @@ RenderSystem& RenderSystem::Get() {
 }
 
 RenderSystem* RenderSystem::Find() {
+    if (g_live) return g_live;
     App* app = App::Current();
     return app ? app->GetSystem<RenderSystem>() : nullptr;
 }

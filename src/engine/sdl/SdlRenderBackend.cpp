@@ -19,6 +19,10 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
+SDL_BlendMode ToSdl(BlendMode mode) {
+    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
 bool EndsWith(const std::string& s, const std::string& tail) {
     if (s.size() < tail.size()) return false;
     return std::equal(tail.rbegin(), tail.rend(), s.rbegin(),
@@ -55,6 +59,8 @@ int SdlRenderBackend::height() const {
 }
 
 void SdlRenderBackend::BeginFrame(Color c) {
+    // SDL_RenderClear honours the clip rectangle: drop it first so the whole frame is cleared.
+    ClearClipRect();
     SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
     SDL_RenderClear(renderer_);
 }
@@ -91,7 +97,23 @@ bool SdlRenderBackend::LoadTexture(const std::string& path, int w, int h) {
     return Texture(path, w, h) != nullptr;
 }
 
+void SdlRenderBackend::SetClipRect(const Rect& r) {
+    // Whole pixels covering the box edges as drawing rounds them; SDL's rows run top-down.
+    int left = static_cast<int>(std::lround(r.x)), right = static_cast<int>(std::lround(r.x + r.width));
+    int bottom = static_cast<int>(std::lround(r.y)), top = static_cast<int>(std::lround(r.y + r.height));
+    clipEmpty_ = right <= left || top <= bottom;
+    if (clipEmpty_) return;
+    SDL_Rect box{left, height() - top, right - left, top - bottom};
+    SDL_RenderSetClipRect(renderer_, &box);
+}
+
+void SdlRenderBackend::ClearClipRect() {
+    clipEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
+    if (clipEmpty_) return;
     SDL_Texture* tex = Texture(d.texture, d.textureWidth, d.textureHeight);
     if (!tex) return;
     int tw = 0, th = 0;
@@ -106,18 +128,22 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
     int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(tex, Channel(d.color.r), Channel(d.color.g), Channel(d.color.b));
     SDL_SetTextureAlphaMod(tex, Channel(d.color.a));
+    // Textures are shared between draws, so the blend mode is set on every one.
+    SDL_SetTextureBlendMode(tex, ToSdl(d.blend));
     // SDL turns clockwise on a y-down screen; the engine turns counter-clockwise on a y-up one.
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, -static_cast<double>(d.rotation), &center,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderBackend::FillRect(const Rect& r, Color c) {
+    if (clipEmpty_) return;
     SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
     SDL_FRect box{r.x, FlipY(r.y, r.height), r.width, r.height};
     SDL_RenderFillRectF(renderer_, &box);
 }
 
 void SdlRenderBackend::DrawLine(Vector2 from, Vector2 to, Color c, float w) {
+    if (clipEmpty_) return;
     float H = static_cast<float>(height());
     if (w <= 1.5f) {
         SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
@@ -133,6 +159,31 @@ void SdlRenderBackend::DrawLine(Vector2 from, Vector2 to, Color c, float w) {
     SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
 }
 
+void SdlRenderBackend::DrawGeometry(const GeometryDraw& d) {
+    if (clipEmpty_ || d.vertices.empty() || d.indices.empty()) return;
+    SDL_Texture* tex = nullptr;
+    if (!d.texture.empty()) {
+        tex = Texture(d.texture, d.textureWidth, d.textureHeight);
+        if (!tex) return;
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, ToSdl(d.blend));
+    }
+    const float H = static_cast<float>(height());
+    vertexScratch_.clear();
+    for (const Vertex& v : d.vertices) {
+        SDL_Color col{Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)};
+        // Texture rows run top-down; engine texture coordinates start at the bottom.
+        vertexScratch_.push_back(
+            {SDL_FPoint{v.position.x, H - v.position.y}, col, SDL_FPoint{v.uv.x, 1 - v.uv.y}});
+    }
+    // Untextured geometry uses the renderer's draw blend mode, which stays Alpha between calls.
+    if (!tex) SDL_SetRenderDrawBlendMode(renderer_, ToSdl(d.blend));
+    SDL_RenderGeometry(renderer_, tex, vertexScratch_.data(), static_cast<int>(vertexScratch_.size()),
+                       d.indices.data(), static_cast<int>(d.indices.size()));
+    if (!tex) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 TTF_Font* SdlRenderBackend::Font(int px, bool bold) {
     auto key = std::make_pair(px, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
@@ -146,7 +197,7 @@ TTF_Font* SdlRenderBackend::Font(int px, bool bold) {
 }
 
 void SdlRenderBackend::DrawText(const TextDraw& d) {
-    if (d.text.empty() || d.pixelSize <= 0) return;
+    if (clipEmpty_ || d.text.empty() || d.pixelSize <= 0) return;
     auto key = std::make_tuple(d.text, d.pixelSize, d.bold);
     auto it = texts_.find(key);
     if (it == texts_.end()) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 
@@ -26,10 +27,13 @@ public:
     void BeginFrame(Color clearColor) override;
     void Present() override;
     bool LoadTexture(const std::string& path, int width, int height) override;
+    void SetClipRect(const Rect& rect) override;
+    void ClearClipRect() override;
     void DrawSprite(const SpriteDraw& draw) override;
     void FillRect(const Rect& rect, Color color) override;
     void DrawLine(Vector2 from, Vector2 to, Color color, float width) override;
     void DrawText(const TextDraw& draw) override;
+    void DrawGeometry(const GeometryDraw& draw) override;
     Vector2 MeasureText(const std::string& text, int pixelSize, bool bold) override;
     bool SaveScreenshot(const std::string& path) override;
 
@@ -47,10 +51,13 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures_;
+    std::vector<SDL_Vertex> vertexScratch_;  // reused by DrawGeometry
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<std::tuple<std::string, int, bool>, TextEntry> texts_;
     long frame_ = 0;
     bool fontWarned_ = false;
+    bool clipEmpty_ =
+        false;  // an empty clip: draw nothing (SDL reads a 0-sized clip as none on some drivers)
 };
 
 }  // namespace engine::sdl

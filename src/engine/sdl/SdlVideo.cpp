@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "engine/ui/TextInput.h"
 
 namespace engine::sdl {
 namespace {
@@ -70,6 +71,17 @@ private:
                 Input::FeedPointerMove(ToScreen(e.button.windowID, e.button.x, e.button.y));
                 if (int b = Button(e.button.button); b >= 0)
                     Input::FeedButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            case SDL_TEXTINPUT:
+                TextInput::FeedText(e.text.text);
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_BACKSPACE)
+                    TextInput::FeedKey(TextKey::Backspace);
+                else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                    TextInput::FeedKey(TextKey::Enter);
+                else if (e.key.keysym.sym == SDLK_ESCAPE)
+                    TextInput::FeedKey(TextKey::Escape);
                 break;
             default:
                 break;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -9,6 +10,10 @@ namespace engine {
 void Selectable::Awake() {
     EnsureUiSystems();
     ApplyTint();
+}
+
+bool Selectable::IsInteractable() const {
+    return interactable_ && isActiveAndEnabled() && GroupStateOf(gameObject()).interactable;
 }
 
 void Selectable::OnDisable() {

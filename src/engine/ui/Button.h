@@ -31,8 +31,8 @@ public:
     void setTargetGraphic(Graphic* g);
     // True while pressed by the pointer.
     bool isPressed() const { return pressed_; }
-    // Interactable, enabled and active.
-    bool IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
+    // Interactable, enabled, active and not in a non-interactable canvas group.
+    bool IsInteractable() const;
 
     ColorBlock colors;
 

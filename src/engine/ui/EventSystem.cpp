@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextInput.h"
 
 namespace engine {
 namespace {
@@ -39,12 +40,22 @@ GameObject* EventSystem::pressedObject() const {
 }
 
 void EventSystem::BeginFrame() {
+    TextInput::BeginFrame();
     Vector2 at = Input::mousePosition();
     // A press and a release inside one frame are both delivered, in that order.
     if (Input::GetMouseButtonDown(0)) PointerDown(at);
     if (pressing_ && at != last_) PointerMove(at);
     if (Input::GetMouseButtonUp(0) && pressing_) PointerUp(at);
     last_ = at;
+}
+
+void EventSystem::SetSelected(Component* c) {
+    if (selected_.get() == c) return;
+    Ref<Component> old = selected_;
+    selected_ = c;
+    if (auto* h = As<IDeselectHandler>(old)) h->OnDeselect();
+    if (selected_.get() == c)
+        if (auto* h = As<ISelectHandler>(selected_)) h->OnSelect();
 }
 
 void EventSystem::PointerDown(Vector2 at) {
@@ -59,6 +70,7 @@ void EventSystem::PointerDown(Vector2 at) {
     upHandler_ = FindHandler<IPointerUpHandler>(go);
     clickHandler_ = FindHandler<IPointerClickHandler>(go);
     dragHandler_ = FindHandler<IDragHandler>(go);
+    SetSelected(FindHandler<ISelectHandler>(go));
     if (auto* h = As<IPointerDownHandler>(downHandler_)) h->OnPointerDown(data_);
 }
 

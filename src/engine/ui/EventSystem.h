@@ -30,6 +30,11 @@ public:
     // The object the primary pointer is pressing, or nullptr.
     GameObject* pressedObject() const;
 
+    // The selected object's handler (an input field being edited), or nullptr.
+    Component* currentSelected() const { return selected_.get(); }
+    // Selects c (nullptr clears), sending OnDeselect to the previous one and OnSelect to c.
+    void SetSelected(Component* c);
+
     float dragThreshold = 10;  // pixels
 
 private:
@@ -40,6 +45,7 @@ private:
     PointerEventData data_;
     Ref<Component> downHandler_, upHandler_, clickHandler_, dragHandler_;
     Ref<GameObject> pressed_;
+    Ref<Component> selected_;
     bool pressing_ = false;
     bool eligibleForClick_ = false;
     Vector2 last_{};

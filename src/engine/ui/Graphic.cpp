@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -11,8 +13,13 @@ void Graphic::Awake() {
     EnsureUiSystems();
 }
 
+Color Graphic::drawTint() const {
+    return {tint_.r, tint_.g, tint_.b, tint_.a * GroupStateOf(gameObject()).alpha};
+}
+
 Color Graphic::drawColor() const {
-    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
+    Color t = drawTint();
+    return {color_.r * t.r, color_.g * t.g, color_.b * t.b, color_.a * t.a};
 }
 
 RectTransform& Graphic::rectTransform() const {
@@ -24,7 +31,11 @@ Canvas* Graphic::canvas() const {
 }
 
 bool Graphic::Raycast(Vector2 screen) const {
-    return raycastTarget && isActiveAndEnabled() && rectTransform().ContainsScreenPoint(screen);
+    if (!raycastTarget || !isActiveAndEnabled() || !rectTransform().ContainsScreenPoint(screen)) return false;
+    // Masked-out parts are not there for the pointer either.
+    std::optional<Rect> clip = ClipRectOf(gameObject());
+    if (clip && (clip->width <= 0 || clip->height <= 0 || !clip->Contains(screen))) return false;
+    return GroupStateOf(gameObject()).blocksRaycasts;
 }
 
 }  // namespace engine

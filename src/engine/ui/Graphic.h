@@ -21,7 +21,9 @@ public:
     // Multiplies color when drawn (set by selectables for pressed/disabled states).
     Color tint() const { return tint_; }
     void setTint(Color c) { tint_ = c; }
-    // color times tint.
+    // tint with the alpha of the canvas groups above.
+    Color drawTint() const;
+    // color times drawTint.
     Color drawColor() const;
 
     bool raycastTarget = true;
@@ -29,7 +31,8 @@ public:
     RectTransform& rectTransform() const;
     // Nearest canvas above (or on) this object, or nullptr.
     Canvas* canvas() const;
-    // True when this graphic catches the pointer at that screen point.
+    // True when this graphic catches the pointer at that screen point (inside its box and every
+    // RectMask2D above it).
     virtual bool Raycast(Vector2 screen) const;
     // Draws into the backend; called in draw order while active and enabled.
     virtual void Draw(RenderBackend& backend) = 0;

@@ -55,4 +55,18 @@ public:
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
 
+// Selection: a press selects the nearest ISelectHandler on the pressed object or above it (a press on
+// nothing selectable clears the selection); the one losing the selection gets OnDeselect first.
+class ISelectHandler {
+public:
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect() = 0;
+};
+
+class IDeselectHandler {
+public:
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect() = 0;
+};
+
 }  // namespace engine

@@ -15,7 +15,7 @@ std::vector<TextRun> Text::Runs() const {
 }
 
 void Text::Draw(RenderBackend& backend) {
-    Color tintColor = tint();
+    Color tintColor = drawTint();
     RectFrame f = rectTransform().frame();
     int px = static_cast<int>(std::lround(static_cast<float>(fontSize_) * f.scale.y));
     if (px <= 0 || text_.empty()) return;

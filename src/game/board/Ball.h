@@ -1,0 +1,85 @@
+#pragma once
+// Ball: every ball on the field, on the catapult and in flight: its colour and kind, its look (body,
+// cover and highlight sprites from the equipped ball theme) and its physics parts. Flight, arrival and
+// removal are added by the shooter and the field rules.
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/RelativeJoint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Common.h"
+#include "game/frame/GameTypes.h"
+
+namespace hexfall {
+
+class HexCell;
+
+class Ball final : public Component {
+public:
+    // Colour and table colour; the kind becomes Normal and the body sprite follows; the cover stays.
+    Ball* SetBall(BallColor newColor);
+    // Colour, kind, body sprite and (for a kind other than Normal) the cover; Grass gets its cover flag.
+    Ball* SetBall(BallColor newColor, BallType newType);
+    // Body sprite from the equipped ball theme; the kind's cover sprite unless the kind is Normal.
+    void SetSprite(BallColor spriteColor, BallType spriteType);
+    // Holds the ball where it is against the world (the position is not used).
+    void AddJoint(Vector3 position);
+
+    // Shows or hides the booster-target highlight.
+    bool IsHighLight() const { return _isHighLight; }
+    void setIsHighLight(bool value);
+
+    Rigidbody2D* rb2d();
+    CircleCollider2D* CircleCollider();
+    // The joint that holds the ball on the field; warns while none was added.
+    RelativeJoint2D* JointConnection();
+    Component* CameraSettings() const { return _cameraSettings.get(); }
+    Component* TrailEfx() const { return trailEfx.get(); }
+    SpriteRenderer* BallSprite() const { return ballSprite.get(); }
+    SpriteRenderer* CoverSprite() const { return coverSprite.get(); }
+    bool IsHelperBall() const { return isHelperBall; }
+
+    void Start() override;
+
+    BallType ballType = BallType::Normal;
+    BallColor color = BallColor::None;
+    Ref<SpriteRenderer> coverSprite;
+    Ref<SpriteRenderer> ballSprite;
+    Ref<SpriteRenderer> highlightSpite;
+    // Filled in by the removal effects (score text, bursts, flight trail) when they are built.
+    Ref<Component> scorePopup;
+    Ref<Component> sparkleEfx;
+    Ref<Component> ringEfx;
+    Ref<Component> trailEfx;
+    Ref<GameObject> SpecialVfx;
+    std::vector<Ref<GameObject>> specialVfxList;
+    bool isBallCollided = false;
+    bool isActiveBall = false;
+    bool isHavingCover = false;
+    Color hexColor = Color::white();
+    Vector2 targetVelocity;
+    Ref<HexCell> targetCell;
+    Ref<HexCell> parentCell;
+    bool isFirstLineBall = false;
+    std::string typeId;
+    Ref<Component> _wallSettingsCollision;
+    bool isStay = false;
+    bool isFalling = false;
+    bool isMoving = false;  // set while the flight routine runs
+    bool isCollided = false;
+    // Drawn size of the body and cover, world units (a cell's inner diameter by default).
+    float spriteDiameter = 2.078461f;
+
+private:
+    bool _isHighLight = false;
+    Ref<Rigidbody2D> _rbBall;
+    Ref<Component> _cameraSettings;
+    Ref<CircleCollider2D> _circleCollider;
+    Ref<RelativeJoint2D> _jointConnection;
+    bool isHelperBall = false;
+};
+
+}  // namespace hexfall

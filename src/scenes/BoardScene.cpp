@@ -1,0 +1,259 @@
+#include "scenes/BoardScene.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/LaunchOptions.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/Common.h"
+#include "game/board/Ball.h"
+#include "game/board/BoardBackground.h"
+#include "game/board/ColorCtrl.h"
+#include "game/board/HexGrid.h"
+#include "game/board/HexMetrics.h"
+#include "game/board/LevelData.h"
+#include "game/board/LevelField.h"
+#include "game/board/TextContainer.h"
+#include "game/frame/GameScenes.h"
+#include "game/rewards/SkinDataController.h"
+
+namespace hexfall::scenes {
+namespace {
+
+using json = nlohmann::json;
+
+template <class T>
+void Read(const json& j, const char* key, T& out) {
+    if (auto it = j.find(key); it != j.end()) it->get_to(out);
+}
+
+SpriteRenderer& AddRenderer(GameObject& go, const std::string& sprite, const char* layer, int order) {
+    auto& sr = go.AddComponent<SpriteRenderer>();
+    if (!sprite.empty()) sr.setSprite(Sprite::Load(sprite));
+    sr.sortingLayerName = layer;
+    sr.sortingOrder = order;
+    return sr;
+}
+
+// A wall of tiles laid along its long side, so the art keeps its proportions; the box covers it all.
+void BuildWall(const char* name, const std::string& sprite, Vector2 center, Vector2 size, bool horizontal,
+               bool trigger) {
+    GameObject& wall = CreateGameObject(name);
+    wall.transform().setPosition({center.x, center.y, 0});
+    auto& box = wall.AddComponent<BoxCollider2D>();
+    box.setSize(size);
+    box.setIsTrigger(trigger);
+    if (sprite.empty()) return;
+    auto tileSprite = Sprite::Load(sprite);
+    if (!tileSprite) return;
+    const Vector2 art = tileSprite->worldSize();
+    const float across = horizontal ? size.y : size.x;
+    const float scale = across / std::max(horizontal ? art.y : art.x, 1e-3f);
+    const float artLength = (horizontal ? art.x : art.y) * scale;
+    const float length = horizontal ? size.x : size.y;
+    // A whole number of tiles, each stretched a little along the wall, so none sticks out at the ends.
+    const int tiles = std::max(1, static_cast<int>(std::lround(length / std::max(artLength, 1e-3f))));
+    const float tileLength = length / static_cast<float>(tiles);
+    const float stretch = scale * tileLength / std::max(artLength, 1e-3f);
+    for (int i = 0; i < tiles; ++i) {
+        GameObject& tile = CreateGameObject(std::string(name) + "Tile", &wall.transform());
+        const float along = -length / 2 + tileLength * (static_cast<float>(i) + 0.5f);
+        tile.transform().setLocalPosition(horizontal ? Vector3{along, 0, 0} : Vector3{0, along, 0});
+        tile.transform().setLocalScale(horizontal ? Vector3{stretch, scale, 1} : Vector3{scale, stretch, 1});
+        AddRenderer(tile, sprite, "Wall", 0).setSprite(tileSprite);
+    }
+}
+
+// Rows of the held level's text, made odd so that the text's top row is an unshifted grid row.
+int LevelRows(const LevelData* data, const BoardConfig& config) {
+    if (!data) return config.fallbackHeight;
+    auto text = TextAsset::Load(data->PathToLevelFile(), data->LevelFile().name);
+    if (!text) return config.fallbackHeight;
+    const size_t tokens = LevelField::SplitLevelText(text->text).size();
+    const size_t width = static_cast<size_t>(std::max(1, config.gridWidth));
+    int rows = static_cast<int>((tokens + width - 1) / width);
+    if (rows % 2 == 0) ++rows;
+    return std::max(rows, 1);
+}
+
+std::vector<TextAsset> LoadBlocks(const std::string& folder, const std::vector<std::string>& names) {
+    std::vector<TextAsset> out;
+    for (const std::string& n : names) {
+        if (auto t = TextAsset::Load(folder, n))
+            out.push_back(std::move(*t));
+        else
+            Debug::LogError("Boss block " + folder + "/" + n + " is missing");
+    }
+    return out;
+}
+
+}  // namespace
+
+BoardConfig BoardConfig::Load() {
+    BoardConfig c;
+    std::ifstream in(Resources::PathOf("config/board.json"), std::ios::binary);
+    if (!in) {
+        Debug::LogWarning("config/board.json is missing: board defaults used");
+        return c;
+    }
+    try {
+        std::stringstream text;
+        text << in.rdbuf();
+        const json j = json::parse(text.str());
+        Read(j, "sortingLayers", c.sortingLayers);
+        if (auto cam = j.value("camera", json::object()); cam.is_object()) {
+            Read(cam, "orthographicSize", c.cameraSize);
+            if (cam.contains("position")) c.cameraPosition = {cam["position"][0], cam["position"][1]};
+            if (cam.contains("backgroundColor"))
+                c.cameraBackground = ColorCtrl::GetColorFromHex(cam["backgroundColor"]);
+        }
+        const json grid = j.value("grid", json::object());
+        Read(grid, "width", c.gridWidth);
+        Read(grid, "fallbackHeight", c.fallbackHeight);
+        Read(grid, "topRowY", c.topRowY);
+        Read(grid, "debugMode", c.debugMode);
+        Read(grid, "cellColliderRadius", c.cellColliderRadius);
+        Read(grid, "cellMarker", c.cellMarker);
+        const json boss = j.value("boss", json::object());
+        Read(boss, "blockCount", c.bossBlockCount);
+        Read(boss, "blockRows", c.bossBlockRows);
+        Read(boss, "blockFolder", c.blockFolder);
+        Read(boss, "easyBlocks", c.easyBlocks);
+        Read(boss, "mediumBlocks", c.mediumBlocks);
+        Read(boss, "hardBlocks", c.hardBlocks);
+        const json ball = j.value("ball", json::object());
+        Read(ball, "diameter", c.ballDiameter);
+        Read(ball, "colliderRadius", c.ballColliderRadius);
+        Read(ball, "highlight", c.ballHighlight);
+        const json walls = j.value("walls", json::object());
+        Read(walls, "thickness", c.wallThickness);
+        Read(walls, "topY", c.wallTopY);
+        Read(walls, "bottomY", c.wallBottomY);
+        Read(walls, "left", c.wallLeft);
+        Read(walls, "right", c.wallRight);
+        Read(walls, "top", c.wallTop);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("config/board.json is unreadable: ") + e.what());
+        return BoardConfig{};
+    }
+    return c;
+}
+
+Prefab MakeBallTemplate(const BoardConfig& config) {
+    return Prefab{
+        "Ball", [config](GameObject& go) {
+            go.setTag("Ball");
+            go.AddComponent<Rigidbody2D>();
+            go.AddComponent<CircleCollider2D>().setRadius(config.ballColliderRadius);
+            auto& ball = go.AddComponent<Ball>();
+            ball.spriteDiameter = config.ballDiameter;
+            ball.ballSprite = &AddRenderer(CreateGameObject("BallSprite", &go.transform()), "", "Ball", 0);
+            ball.coverSprite = &AddRenderer(CreateGameObject("CoverSprite", &go.transform()), "", "Ball", 1);
+            GameObject& hl = CreateGameObject("Highlight", &go.transform());
+            auto& hsr = AddRenderer(hl, config.ballHighlight, "Ball", 2);
+            if (hsr.sprite()) {
+                const float s = config.ballDiameter / std::max(hsr.sprite()->worldSize().x, 1e-3f);
+                hl.transform().setLocalScale({s, s, 1});
+            }
+            hsr.setEnabled(false);
+            ball.highlightSpite = &hsr;
+        }};
+}
+
+Prefab MakeCellTemplate(const BoardConfig& config) {
+    return Prefab{"HexCell", [config](GameObject& go) {
+                      go.setTag("HexCell");
+                      auto& cell = go.AddComponent<HexCell>();
+                      auto& trigger = go.AddComponent<CircleCollider2D>();
+                      trigger.setRadius(config.cellColliderRadius);
+                      trigger.setIsTrigger(true);
+                      GameObject& marker = CreateGameObject("Marker", &go.transform());
+                      auto& sr = AddRenderer(marker, config.cellMarker, "Cell", 0);
+                      if (sr.sprite()) {
+                          const float s = 2.4f / std::max(sr.sprite()->worldSize().y, 1e-3f);
+                          marker.transform().setLocalScale({s, s, 1});
+                      }
+                      cell.SetMarker(&sr);
+                  }};
+}
+
+void BuildBoardScene(Scene& /*scene*/, bool boss) {
+    const BoardConfig config = BoardConfig::Load();
+    SortingLayers::Set(config.sortingLayers);
+    // The skin manager starts before the field so the ball theme is in place when balls are made.
+    SkinDataController::Instance();
+
+    GameObject& camGo = CreateGameObject("Main Camera");
+    camGo.setTag("MainCamera");
+    camGo.transform().setPosition({config.cameraPosition.x, config.cameraPosition.y, -10});
+    auto& cam = camGo.AddComponent<Camera>();
+    cam.setOrthographicSize(config.cameraSize);
+    cam.backgroundColor = config.cameraBackground;
+
+    GameObject& bg = CreateGameObject("Background");
+    bg.transform().setPosition({config.cameraPosition.x, config.cameraPosition.y, 0});
+    AddRenderer(bg, "", "Background", 0);
+    bg.AddComponent<BoardBackground>();
+
+    const float gridSpan = HexMetrics::LocalX(config.gridWidth - 1, 1);  // an odd row reaches furthest
+    const float halfInner = HexMetrics::kColumnStep / 2;
+    const float fieldHalf = gridSpan / 2 + halfInner;
+    const float t = config.wallThickness;
+    const float sideHeight = config.wallTopY - config.wallBottomY;
+    const float sideY = (config.wallTopY + config.wallBottomY) / 2;
+    BuildWall("WallTop", config.wallTop, {0, config.wallTopY}, {2 * (fieldHalf + t), t}, true, false);
+    BuildWall("WallLeft", config.wallLeft, {-fieldHalf - t / 2, sideY}, {t, sideHeight}, false, false);
+    BuildWall("WallRight", config.wallRight, {fieldHalf + t / 2, sideY}, {t, sideHeight}, false, false);
+    BuildWall("WallBottom", "", {0, config.wallBottomY}, {2 * (fieldHalf + t), t}, true, true);
+
+    LevelData* data = LevelDataHolder::LevelData();
+    const int height = boss ? 0 : LevelRows(data, config);
+    const int finalHeight = boss ? config.bossBlockCount * config.bossBlockRows : height;
+
+    GameObject& fieldGo = CreateGameObject("LevelField");
+    GameObject& gridGo = CreateGameObject("HexGrid", &fieldGo.transform());
+    gridGo.transform().setPosition(
+        {-gridSpan / 2,
+         config.topRowY - static_cast<float>(std::max(finalHeight - 1, 0)) * HexMetrics::kRowStep, 0});
+    auto& grid = gridGo.AddComponent<HexGrid>();
+    grid.SetSize(config.gridWidth, height);
+    grid.SetDebugMode(config.debugMode);
+    grid.SetCellTemplate(MakeCellTemplate(config));
+
+    GameObject& blocksGo = CreateGameObject("BossBlocks", &fieldGo.transform());
+    auto& blocks = blocksGo.AddComponent<TextContainer>();
+    blocks._easyBlocks = LoadBlocks(config.blockFolder, config.easyBlocks);
+    blocks._mediumBlocks = LoadBlocks(config.blockFolder, config.mediumBlocks);
+    blocks._hardBlocks = LoadBlocks(config.blockFolder, config.hardBlocks);
+
+    auto& field = fieldGo.AddComponent<LevelField>();
+    field.SetFieldGrid(&grid);
+    field.SetCamera(&cam);
+    field.SetBallTemplate(MakeBallTemplate(config));
+}
+
+void RegisterBoardScenes() {
+    SceneManager::Register(GameScenes::GameplayScene, [](Scene& s) { BuildBoardScene(s, false); });
+    SceneManager::Register(GameScenes::BossScene, [](Scene& s) { BuildBoardScene(s, true); });
+
+    // Developer start: --level N opens that level's scene directly.
+    app::LaunchOptions& launch = app::Launch();
+    if (!launch.level) return;
+    std::shared_ptr<LevelData> data = LevelData::LoadLevel(*launch.level);
+    if (!data) {
+        Debug::LogError("--level " + std::to_string(*launch.level) + ": no such level");
+        return;
+    }
+    const bool boss = data->IsBossLevel();
+    LevelDataHolder::SetLevelData(std::move(data));
+    if (launch.scene.empty()) launch.scene = boss ? GameScenes::BossScene : GameScenes::GameplayScene;
+}
+
+}  // namespace hexfall::scenes

@@ -1,0 +1,53 @@
+#pragma once
+// The level scenes "GamePlay" and "Boss": camera, background, walls, the grid and the level field,
+// with the values authored in assets/config/board.json.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+
+namespace hexfall::scenes {
+
+struct BoardConfig {
+    std::vector<std::string> sortingLayers{"Background", "Default",     "Cell",   "Wall",
+                                           "Ball",       "FallingBall", "Effects"};
+    float cameraSize = 23.2f;
+    engine::Vector2 cameraPosition{0, 0};
+    engine::Color cameraBackground{0.063f, 0.078f, 0.157f, 1};
+    int gridWidth = 11;
+    int fallbackHeight = 17;
+    float topRowY = 19.4f;
+    bool debugMode = false;
+    float cellColliderRadius = 0.9f;
+    std::string cellMarker = "sprites/board/CellMarker.svg";
+    int bossBlockCount = 4;
+    int bossBlockRows = 5;
+    std::string blockFolder = "blocks";
+    std::vector<std::string> easyBlocks, mediumBlocks, hardBlocks;
+    float ballDiameter = 2.078461f;
+    float ballColliderRadius = 0.95f;
+    std::string ballHighlight = "sprites/board/BallHighlight.svg";
+    float wallThickness = 1.0f;
+    float wallTopY = 21.4f;
+    float wallBottomY = -24.5f;
+    std::string wallLeft = "sprites/board/WallLeft.svg";
+    std::string wallRight = "sprites/board/WallRight.svg";
+    std::string wallTop = "sprites/board/WallTop.svg";
+
+    // assets/config/board.json over the defaults above; a missing or broken file is logged.
+    static BoardConfig Load();
+};
+
+// The ball template of the level field (ball, cover and highlight sprites, body and collider).
+engine::Prefab MakeBallTemplate(const BoardConfig& config);
+// The cell template of the grid (cell, trigger, hidden marker).
+engine::Prefab MakeCellTemplate(const BoardConfig& config);
+// Builds a level scene for the held level (a boss field when boss).
+void BuildBoardScene(engine::Scene& scene, bool boss);
+// Registers "GamePlay" and "Boss"; a --level N on the command line selects that level and its scene.
+void RegisterBoardScenes();
+
+}  // namespace hexfall::scenes
