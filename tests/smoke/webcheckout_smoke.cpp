@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "GameServerStandin.h"
+#include "gameserver/GameServerStandin.h"
 #include "engine/core/App.h"
 #include "engine/core/Debug.h"
 #include "engine/gtk/GtkWebView.h"

@@ -1,45 +1,19 @@
 #include "CheckoutFixture.h"
 
+#include "game/payments/HelperFuncs.h"
+#include "game/payments/PayCenterRequest.h"
+#include "game/payments/PayCenterResponse.h"
+
 namespace hexfall::testkit {
-
-OrderQueryCentre::OrderQueryCentre() {
-    server_.set_keep_alive_max_count(1);
-    server_.set_keep_alive_timeout(2);  // the client may write its request a frame after connecting
-    server_.Get("/api/v1/client/orders/query", [this](const httplib::Request& req, httplib::Response& res) {
-        const std::string order = req.get_param_value("order_no");
-        int status = 3;
-        {
-            std::lock_guard lock(mutex_);
-            queries_.emplace_back(order, req.get_param_value("pay_status"));
-            if (auto it = status_.find(order); it != status_.end()) status = it->second;
-        }
-        res.set_content(R"({"status":1,"data":{"order_no":")" + order + R"(","status":)" + std::to_string(status) + "}}",
-                        "application/json");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
-OrderQueryCentre::~OrderQueryCentre() {
-    server_.stop();
-    thread_.join();
-}
-
-void OrderQueryCentre::SetStatus(const std::string& orderNo, int status) {
-    std::lock_guard lock(mutex_);
-    status_[orderNo] = status;
-}
-
-std::vector<std::pair<std::string, std::string>> OrderQueryCentre::queries() const {
-    std::lock_guard lock(mutex_);
-    return queries_;
-}
 
 void CheckoutTest::SetUp() {
     EngineTest::SetUp();
     server = std::make_unique<gamestandin::GameServerStandin>();
-    centre = std::make_unique<OrderQueryCentre>();
+    paycentre::Options options;
+    options.appKey = "hexfall-demo-app";
+    options.appSecret = "hexfall-secret16";
+    centre = std::make_unique<paycentre::PayCentreStandin>(options);
+    ASSERT_TRUE(centre->Start());
 }
 
 void CheckoutTest::TearDown() {
@@ -51,7 +25,9 @@ void CheckoutTest::TearDown() {
 void CheckoutTest::MakeCheckout(bool payCentre) {
     payCentre_ = payCentre;
     hub = engine::web::InstallFakeWebView();
-    MakeKit(*this, payCentre ? centre->Host() : server->Host(), payCentre, [this](int n) { Step(n, 1.f / 64); });
+    MakeKit(*this, payCentre ? centre->BaseUrl() : server->Host(), payCentre, [this](int n) { Step(n, 1.f / 64); });
+    FunctionDefine::Instance()->payCenterAppKey = centre->options().appKey;
+    FunctionDefine::Instance()->payCenterAppSecret = centre->options().appSecret;
     CreateGameObject("PayCenterManager").AddComponent<NetWorkPayC::PayCenterManager>();
     GameObject& root = CreateGameObject("WebViewCanvas");
     WebViewCanvas::BuildLayout(root);
@@ -72,6 +48,47 @@ WebViewCanvas::WebViewParams CheckoutTest::Params(const std::string& order) cons
     p.currency = "USD";
     p.sub_string = {"", "/checkout/done"};
     return p;
+}
+
+WebViewCanvas::WebViewParams CheckoutTest::LaunchAtCentre() {
+    std::optional<NetWorkPayC::LaunchPaypalResponse> reply;
+    auto r = std::make_shared<NetWorkPayC::LaunchPaypalRequest>([&](const std::string& text) {
+        reply = NetWorkPayC::PayCenterResponse::ToObject<NetWorkPayC::LaunchPaypalResponse>(text);
+    });
+    r->AddParam("app_order_id", HelperFuncs::GenerateOrderId(HelperFuncs::GetUserId()));
+    r->AddParam("amount", 4.99);
+    r->AddParam("callback_url", "https://");
+    r->AddParam("currency", "USD");
+    r->Post();
+    StepUntil([&] { return reply.has_value(); });
+    WebViewCanvas::WebViewParams p;
+    if (!reply || reply->IsFailed()) {
+        ADD_FAILURE() << "the centre refused the launch";
+        return p;
+    }
+    p.deposite_type = "paypal";
+    p.charge_id = 3;
+    p.order_id = reply->data->app_order_id;
+    p.order_no = reply->data->order_no;
+    p.url = reply->data->url;
+    p.currency = "USD";
+    p.sub_string = reply->data->monitor.sub_string;
+    p.sub_string.insert(p.sub_string.begin(), "");
+    return p;
+}
+
+std::vector<std::pair<std::string, std::string>> CheckoutTest::Queries() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& req : centre->Requests()) {
+        if (req.path.find("client/orders/query") == std::string::npos) continue;
+        std::string orderNo, payStatus;
+        for (const auto& [k, v] : req.params) {
+            if (k == "order_no") orderNo = v;
+            if (k == "pay_status") payStatus = v;
+        }
+        out.emplace_back(orderNo, payStatus);
+    }
+    return out;
 }
 
 WebViewCanvas::Commodity CheckoutTest::Pack(int id) {

@@ -1,38 +1,14 @@
 #pragma once
 // The web checkout over a fake web view, with the kit's managers talking to real servers on 127.0.0.1:
-// the game-server stand-in, or a small order-query centre for the pay-centre branch.
-
-#include <httplib.h>
-
-#include <map>
-#include <mutex>
+// the game-server stand-in, or the pay-centre stand-in for the pay-centre branch.
 
 #include "GameApiTestKit.h"
 #include "engine/web/FakeWebView.h"
 #include "game/payments/PayCenterManager.h"
 #include "game/payments/WebViewCanvas.h"
+#include "paycentre/PayCentreStandin.h"
 
 namespace hexfall::testkit {
-
-// GET /api/v1/client/orders/query: answers each order number with its set status (3 when unset) and
-// records the pay_status that came with it.
-class OrderQueryCentre final {
-public:
-    OrderQueryCentre();
-    ~OrderQueryCentre();
-    std::string Host() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    void SetStatus(const std::string& orderNo, int status);
-    // (order_no, pay_status) of every query, in arrival order.
-    std::vector<std::pair<std::string, std::string>> queries() const;
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-    mutable std::mutex mutex_;
-    std::map<std::string, int> status_;
-    std::vector<std::pair<std::string, std::string>> queries_;
-};
 
 class CheckoutTest : public testing_support::EngineTest {
 protected:
@@ -40,7 +16,7 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
-    // The kit on the game-server branch (the stand-in) or the pay-centre branch (the query centre).
+    // The kit on the game-server branch or the pay-centre branch, each over its stand-in.
     void MakeCheckout(bool payCentre);
     // Steps 1/64 s frames (sleeping a little) until pred or the time limit.
     template <class Pred>
@@ -53,14 +29,18 @@ protected:
     }
     // Game time past the next end-poll tick.
     void PollTick() { Step(9, 0.125f); }
-    // Launch parameters of an order on the current branch, its page on the stand-in.
+    // Launch parameters of an order on the current branch, its page on the game-server stand-in.
     WebViewCanvas::WebViewParams Params(const std::string& order) const;
+    // Launches a PayPal order at the pay-centre stand-in and returns its checkout parameters.
+    WebViewCanvas::WebViewParams LaunchAtCentre();
+    // (order_no, pay_status) of every order query the centre received, in order.
+    std::vector<std::pair<std::string, std::string>> Queries() const;
     static Commodity Pack(int id);
     engine::web::FakeWebView& view() { return *hub->current(); }
 
     std::shared_ptr<engine::web::FakeWebViewHub> hub;
     std::unique_ptr<gamestandin::GameServerStandin> server;
-    std::unique_ptr<OrderQueryCentre> centre;
+    std::unique_ptr<paycentre::PayCentreStandin> centre;
     WebViewCanvas* canvas = nullptr;
     bool payCentre_ = false;
     std::vector<int> granted;

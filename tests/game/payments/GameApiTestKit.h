@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "GameServerStandin.h"
+#include "gameserver/GameServerStandin.h"
 #include "game/payments/FunctionDefine.h"
 #include "game/payments/GameApiManager.h"
 #include "game/payments/WaittingUI.h"

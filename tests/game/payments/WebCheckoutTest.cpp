@@ -64,45 +64,56 @@ TEST_F(CheckoutTest, ClosingBeforeTheEndQueriesWithPayStatusZeroAndStillGrantsAP
     MakeCheckout(true);
     std::vector<std::string> closedScreens;
     canvas->closeLaunchingScreen.AddListener(nullptr, "test", [&](const std::string& t) { closedScreens.push_back(t); });
-    canvas->Show(Pack(4), Params("PC-1"));
+    const auto p = LaunchAtCentre();
+    ASSERT_TRUE(centre->MarkOrder(p.order_no, paycentre::OrderState::PaySuccess));
+    canvas->Show(Pack(4), p);
     canvas->OnClose(true);
     canvas->OnClose(true);
     StepUntil([&] { return !granted.empty(); });
     Step(16, 1.f / 64);
     EXPECT_EQ(granted, std::vector<int>{4});
     EXPECT_EQ(closedScreens, std::vector<std::string>{"paypal"});
-    EXPECT_EQ(centre->queries(), (std::vector<std::pair<std::string, std::string>>{{"PC-1", "0"}}));
+    EXPECT_EQ(Queries(), (std::vector<std::pair<std::string, std::string>>{{p.order_no, "0"}}));
 }
 
 TEST_F(CheckoutTest, ThePagesOwnCloseRequestIsAllowedAndQueriesTheOrder) {
     MakeCheckout(true);
-    canvas->Show(Pack(4), Params("PC-2"));
+    const auto p = LaunchAtCentre();
+    canvas->Show(Pack(4), p);
     EXPECT_TRUE(view().RequestClose());
-    StepUntil([&] { return !granted.empty(); });
-    EXPECT_EQ(centre->queries(), (std::vector<std::pair<std::string, std::string>>{{"PC-2", "0"}}));
+    StepUntil([&] { return !failed.empty(); });
+    EXPECT_EQ(failed, std::vector<int>{4}) << "an order still open is not paid";
+    EXPECT_EQ(Queries(), (std::vector<std::pair<std::string, std::string>>{{p.order_no, "0"}}));
 }
 
 TEST_F(CheckoutTest, AnUnpaidStatusFailsTheChargeAndOnlyAFinalOneLeavesTheJournal) {
     MakeCheckout(true);
     struct Case {
-        int status;
+        paycentre::OrderState status;
         bool stillPending;
-    } cases[] = {{1, true}, {0, true}, {2, false}, {9, false}};
+    } cases[] = {{paycentre::OrderState::Paying, true},
+                 {paycentre::OrderState::Creat, true},
+                 {paycentre::OrderState::PayFailed, false},
+                 {paycentre::OrderState::PayCancel, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.status);
-        const std::string order = "PC-S" + std::to_string(c.status);
-        centre->SetStatus(order, c.status);
+        SCOPED_TRACE(static_cast<int>(c.status));
+        const auto p = LaunchAtCentre();
+        ASSERT_TRUE(centre->MarkOrder(p.order_no, c.status));
         failed.clear();
-        canvas->Show(Pack(5), Params(order));
-        view().Navigate(server->Host() + "/checkout/done");
+        canvas->Show(Pack(5), p);
+        view().Navigate(p.url);
+        PollTick();
+        EXPECT_TRUE(Queries().empty() || Queries().back().first != p.order_no) << "not at its end yet";
+        view().Navigate(centre->BaseUrl() + p.sub_string.back() + "?order=" + p.order_no);
         PollTick();
         StepUntil([&] { return !failed.empty(); });
         EXPECT_EQ(failed, std::vector<int>{5});
         EXPECT_TRUE(granted.empty());
         bool pending = false;
-        for (const auto& o : PendingOrderJournal::Pending()) pending |= o.order_no == order;
+        for (const auto& o : PendingOrderJournal::Pending()) pending |= o.order_no == p.order_no;
         EXPECT_EQ(pending, c.stillPending);
-        EXPECT_EQ(centre->queries().back(), (std::pair<std::string, std::string>{order, "1"}));
+        ASSERT_FALSE(Queries().empty());
+        EXPECT_EQ(Queries().back(), (std::pair<std::string, std::string>{p.order_no, "1"}));
     }
 }
 
