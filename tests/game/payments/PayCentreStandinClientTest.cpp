@@ -193,7 +193,7 @@ TEST_F(PayCentreStandinClient, CardLaunchCarriesTheCardAndItsPageScriptsDecipher
                                    {"year", "2029"},
                                    {"month", "7"},
                                    {"first_name", "Ada"},
-                                   {"last_name", "Quill"},
+                                   {"last_name", "Quill Smith+Jr"},
                                    {"email", "ada@example.com"},
                                    {"white_list", ""}};
     for (const auto& [k, v] : own) r->AddParam(k, v);
@@ -220,6 +220,11 @@ TEST_F(PayCentreStandinClient, CardLaunchCarriesTheCardAndItsPageScriptsDecipher
     EXPECT_EQ(got[0].outcome, "ok");
     paycentre::Params sent(got[0].params.begin() + 3, got[0].params.end() - 2);
     EXPECT_EQ(sent, own);
+    // The client adds no headers of its own: only what the transport itself sends.
+    for (const auto& header : got[0].headers)
+        EXPECT_TRUE(header.first == "Accept" || header.first == "Content-Length" || header.first == "Content-Type" ||
+                    header.first == "Host")
+            << header.first;
     ExpectNoSecretsLogged();
 }
 
@@ -360,6 +365,28 @@ TEST_F(PayCentreStandinClient, DroppedConnectionsEndWithoutAReplyOnceAttemptsRun
     Paypal(replies, "2026-12-27-4-4")->Post();
     StepUntilReplies(replies);
     EXPECT_EQ(standin_->Requests().back().outcome, "ok");
+}
+
+TEST_F(PayCentreStandinClient, RetryOfATimedOutLaunchOpensNoSecondOrder) {
+    // The first attempt is served only after the client gave up on it; the retry carries the same nonce,
+    // so the centre takes exactly one of the two.
+    standin_->ScriptNext(Endpoint::Paypal, {FaultKind::Delay, std::chrono::milliseconds(2500)});
+    Replies replies;
+    auto r = Paypal(replies);
+    r->timeout = 1;
+    r->Post();
+    StepUntil([&] { return !replies.empty(); }, 8000);
+    ASSERT_EQ(replies.size(), 1u);
+    auto reply = PayCenterResponse::ToObject<LaunchPaypalResponse>(replies[0]);
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->IsFailed()) << reply->ErrorString();
+    StepUntil([&] { return standin_->Requests().size() == 2; }, 5000);
+    const auto got = standin_->Requests();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].outcome, "ok");  // the retry, answered while the first still waited
+    EXPECT_EQ(got[1].outcome, "nonce was already used");
+    EXPECT_EQ(standin_->OrdersOf(fd_->userId).size(), 1u);
+    EXPECT_EQ(WarningsContaining("result=timeout"), 1);
 }
 
 TEST_F(PayCentreStandinClient, SecondRequestToAnEndpointInFlightIsDropped) {
