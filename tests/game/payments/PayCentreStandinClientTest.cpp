@@ -89,8 +89,10 @@ protected:
     }
 
     // A PayPal launch with the parameters the deposit screen adds.
-    std::shared_ptr<LaunchPaypalRequest> Paypal(Replies& replies, const std::string& orderId = "2026-12-27-1-1") {
-        auto r = std::make_shared<LaunchPaypalRequest>([&replies](const std::string& t) { replies.push_back(t); });
+    std::shared_ptr<LaunchPaypalRequest> Paypal(Replies& replies,
+                                                const std::string& orderId = "2026-12-27-1-1") {
+        auto r =
+            std::make_shared<LaunchPaypalRequest>([&replies](const std::string& t) { replies.push_back(t); });
         r->waitName("DepositInfoUI");
         r->AddParam("app_order_id", orderId);
         r->AddParam("amount", 4.99);
@@ -103,12 +105,15 @@ protected:
         Replies replies;
         Paypal(replies, orderId)->Post();
         StepUntil([&] { return !replies.empty(); });
-        auto reply = replies.empty() ? std::nullopt : PayCenterResponse::ToObject<LaunchPaypalResponse>(replies[0]);
+        auto reply =
+            replies.empty() ? std::nullopt : PayCenterResponse::ToObject<LaunchPaypalResponse>(replies[0]);
         return reply && reply->data ? reply->data->order_no : std::string();
     }
-    std::optional<QueryOrderResponse> Query(const std::string& orderNo, std::optional<int32_t> payStatus = {}) {
+    std::optional<QueryOrderResponse> Query(const std::string& orderNo,
+                                            std::optional<int32_t> payStatus = {}) {
         Replies replies;
-        auto q = std::make_shared<QueryOrderRequest>(orderNo, [&](const std::string& t) { replies.push_back(t); });
+        auto q =
+            std::make_shared<QueryOrderRequest>(orderNo, [&](const std::string& t) { replies.push_back(t); });
         if (payStatus) q->AddParam("pay_status", *payStatus);
         q->Get();
         StepUntil([&] { return !replies.empty(); });
@@ -117,7 +122,8 @@ protected:
     }
     int WarningsContaining(const std::string& text) const {
         int n = 0;
-        for (auto& l : logs.lines()) n += l.type == engine::LogType::Warning && l.text.find(text) != std::string::npos;
+        for (auto& l : logs.lines())
+            n += l.type == engine::LogType::Warning && l.text.find(text) != std::string::npos;
         return n;
     }
     // Nothing the client or the stand-in logged carries card data, the secret or a request's signing values.
@@ -131,7 +137,8 @@ protected:
             lines.insert(lines.end(), standinLog_.begin(), standinLog_.end());
         }
         for (const auto& line : lines)
-            for (const auto& word : forbidden) EXPECT_EQ(line.find(word), std::string::npos) << word << " in: " << line;
+            for (const auto& word : forbidden)
+                EXPECT_EQ(line.find(word), std::string::npos) << word << " in: " << line;
     }
 
     std::unique_ptr<paycentre::PayCentreStandin> standin_;
@@ -166,9 +173,9 @@ TEST_F(PayCentreStandinClient, PaypalLaunchIsAcceptedAndAnsweredWithItsCheckoutP
     EXPECT_EQ(got[0].method, "POST");
     EXPECT_EQ(got[0].path, "/api/v1/payments/paypal");
     EXPECT_EQ(got[0].outcome, "ok");
-    EXPECT_EQ(Keys(got[0].params), (std::vector<std::string>{"nonce", "app_key", "app_user_id", "app_order_id",
-                                                             "amount", "callback_url", "currency", "timestamp",
-                                                             "signature"}));
+    EXPECT_EQ(Keys(got[0].params),
+              (std::vector<std::string>{"nonce", "app_key", "app_user_id", "app_order_id", "amount",
+                                        "callback_url", "currency", "timestamp", "signature"}));
     EXPECT_EQ(Value(got[0].params, "nonce").size(), 16u);
     EXPECT_EQ(Value(got[0].params, "app_key"), standin_->options().appKey);
     EXPECT_EQ(Value(got[0].params, "app_user_id"), std::to_string(fd_->userId));
@@ -180,7 +187,8 @@ TEST_F(PayCentreStandinClient, PaypalLaunchIsAcceptedAndAnsweredWithItsCheckoutP
 }
 
 TEST_F(PayCentreStandinClient, CardLaunchCarriesTheCardAndItsPageScriptsDecipher) {
-    standin_->SetCardHelpers({{"/checkout/", "function all(){return 1;}"}, {"/pay/return", "window.done=true;"}});
+    standin_->SetCardHelpers(
+        {{"/checkout/", "function all(){return 1;}"}, {"/pay/return", "window.done=true;"}});
     Replies replies;
     auto r = std::make_shared<LaunchCreditCardRequest>([&](const std::string& t) { replies.push_back(t); });
     const paycentre::Params own = {{"app_order_id", "2026-12-27-2-2"},
@@ -222,8 +230,8 @@ TEST_F(PayCentreStandinClient, CardLaunchCarriesTheCardAndItsPageScriptsDecipher
     EXPECT_EQ(sent, own);
     // The client adds no headers of its own: only what the transport itself sends.
     for (const auto& header : got[0].headers)
-        EXPECT_TRUE(header.first == "Accept" || header.first == "Content-Length" || header.first == "Content-Type" ||
-                    header.first == "Host")
+        EXPECT_TRUE(header.first == "Accept" || header.first == "Content-Length" ||
+                    header.first == "Content-Type" || header.first == "Host")
             << header.first;
     ExpectNoSecretsLogged();
 }
@@ -297,7 +305,8 @@ TEST_F(PayCentreStandinClient, FailedAnswersReachTheCallerWithoutRetry) {
     };
     const Case cases[] = {
         {FaultKind::FailedStatus, true, 1008, "scripted failure"},
-        {FaultKind::Http500, true, 0, "Request Successfully, but server error. Status Code: 500-Internal Server Error"},
+        {FaultKind::Http500, true, 0,
+         "Request Successfully, but server error. Status Code: 500-Internal Server Error"},
         {FaultKind::NonJson, false, 0, ""},
     };
     for (const Case& c : cases) {
@@ -340,9 +349,9 @@ TEST_F(PayCentreStandinClient, DroppedConnectionIsRetriedWithTheSameNonceInKeyOr
     EXPECT_EQ(got[2].outcome, "ok");
     EXPECT_EQ(Value(got[0].params, "nonce"), Value(got[2].params, "nonce"));
     EXPECT_LT(std::stoll(Value(got[0].params, "timestamp")), std::stoll(Value(got[2].params, "timestamp")));
-    EXPECT_EQ(Keys(got[2].params), (std::vector<std::string>{"amount", "app_key", "app_order_id", "app_user_id",
-                                                             "callback_url", "currency", "nonce", "timestamp",
-                                                             "signature"}));
+    EXPECT_EQ(Keys(got[2].params),
+              (std::vector<std::string>{"amount", "app_key", "app_order_id", "app_user_id", "callback_url",
+                                        "currency", "nonce", "timestamp", "signature"}));
     EXPECT_EQ(WarningsContaining("request failed"), 2);
     EXPECT_EQ(r->repeat, 2);
 }
