@@ -170,6 +170,7 @@ void AddBallEffects(GameObject& go, Ball& ball, const BallEffectsConfig& fx) {
     label.sortingLayerName = "Effects";
     label.sortingOrder = 10;
     auto& popup = popupGo.AddComponent<ScorePopup>();
+    popup.scoreText = popupGo.GetComponentInChildren<WorldLabel>(true);
     popup.zoomIn = fx.popupZoomIn;
     popup.zoomInDuration = fx.popupZoomInDuration;
     popup.zoomOut = fx.popupZoomOut;

@@ -31,10 +31,6 @@ Bounds WorldLabel::bounds() const {
     return {transform().position(), {w, h, 0}};
 }
 
-void ScorePopup::Awake() {
-    if (!scoreText) scoreText = gameObject().GetComponentInChildren<WorldLabel>(true);
-}
-
 void ScorePopup::PlayVFX(ScoreType scoreType) {
     WorldLabel* label = scoreText.get();
     if (!label) {

@@ -32,14 +32,12 @@ private:
 
 class ScorePopup final : public Component {
 public:
-    // Finds the text among the popup's children when none was given.
-    void Awake() override;
     // Shows the points per ball of scoreType and plays zoom in, zoom out, then rise-and-fade; at the
     // end the popup hides and gets back its position, scale and text colour. The popup's object must
     // be active. Without a text it logs a warning and does nothing.
     void PlayVFX(ScoreType scoreType);
 
-    Ref<WorldLabel> scoreText;
+    Ref<WorldLabel> scoreText;  // a label among the popup's children, set by the scene builder
     Vector3 zoomIn{1, 1, 1};
     float zoomInDuration = 1;
     Vector3 zoomOut{1, 1, 1};
