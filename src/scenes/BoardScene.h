@@ -15,7 +15,7 @@ namespace hexfall::scenes {
 struct BurstConfig {
     float duration = 1;  // seconds; the ring's duration is also how long a burst ball stays shown
     float lifetimeMin = 0.5f, lifetimeMax = 0.5f;
-    float speedMin = 5, speedMax = 5;  // world units per second
+    float speedMin = 5, speedMax = 5;      // world units per second
     float sizeMin = 0.3f, sizeMax = 0.3f;  // world units
     int count = 12;
     float gravity = 0;

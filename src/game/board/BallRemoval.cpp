@@ -1,10 +1,11 @@
 // Ball removal and the ball's one-shot effects: the pop, the points popup, the burst, the cover
 // breaking, the drop kick and the bonus-ball flight after a won level.
 #include "game/board/Ball.h"
+
+#include "engine/tween/Tweening.h"
 #include "game/board/ScorePopup.h"
 #include "game/frame/GameplayEvent.h"
 #include "game/frame/SoundManager.h"
-#include "engine/tween/Tweening.h"
 
 namespace hexfall {
 namespace {

@@ -5,6 +5,9 @@
 #include "BoardFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "game/board/Ball.h"
 #include "game/board/ColorCtrl.h"
 #include "game/board/ScorePopup.h"
@@ -21,7 +24,8 @@ class BallRemovalTest : public boardtest::BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        GameplayEvent::OnBallDestroyed().AddListener(nullptr, "t", [this](Ball* b) { destroyed.push_back(b); });
+        GameplayEvent::OnBallDestroyed().AddListener(nullptr, "t",
+                                                     [this](Ball* b) { destroyed.push_back(b); });
         GameplayEvent::OnActiveBallDestroyed().AddListener(nullptr, "t",
                                                            [this](Ball* b) { activeDestroyed.push_back(b); });
     }
@@ -153,6 +157,31 @@ TEST_F(BallRemovalTest, PopupShowsFromThreeTenthsOfASecondThenRisesFadesAndReset
     EXPECT_EQ(popup.transform().position(), start);
     EXPECT_EQ(popup.transform().localScale(), startScale);
     EXPECT_EQ(label.color, startColor);
+}
+
+TEST_F(BallRemovalTest, PopupLabelIsDrawnCentredOnItsPlaceInTheWorld) {
+    RenderSystem::Get().SetBackend(std::make_unique<NullRenderBackend>(540, 960));
+    GameObject& camGo = CreateGameObject("Main Camera");
+    camGo.setTag("MainCamera");
+    camGo.transform().setPosition({0, 0, -10});
+    Camera& cam = camGo.AddComponent<Camera>();
+    cam.setOrthographicSize(10);
+    Ball& ball = MakeBall(BallColor::Red, BallType::Normal, {2, 3, 0});
+    ball.AddJoint({});
+    ball.DestroyBall(ScoreType::Destroy);
+    Step(6, kDt);
+
+    auto* backend = dynamic_cast<NullRenderBackend*>(&RenderSystem::Get().backend());
+    ASSERT_NE(backend, nullptr);
+    const auto texts = backend->CallsOfKind(DrawKind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    const Transform& popup = ball.scorePopup->transform();
+    const Vector3 at = cam.WorldToScreenPoint(popup.position());
+    EXPECT_EQ(texts[0].text, ball.scorePopup->scoreText->text());
+    EXPECT_NEAR(texts[0].rect.x + texts[0].rect.width / 2, at.x, 0.5f);
+    EXPECT_NEAR(texts[0].rect.y + texts[0].rect.height / 2, at.y, 0.5f);
+    const float height = ball.scorePopup->scoreText->fontSize * popup.lossyScale().y;
+    EXPECT_NEAR(static_cast<float>(texts[0].pixelSize), height * cam.pixelsPerUnit(), 0.5f);
 }
 
 struct BurstCase {
