@@ -275,6 +275,7 @@ TEST_F(BallRemovalTest, BonusBallFliesForThreeTenthsThenIsRemovedAsAWin) {
     Step(1, kDt);  // 0.3125 s
     EXPECT_EQ(destroyed, std::vector<Ball*>{&ball});
     EXPECT_TRUE(ball.IsRemoved());
+    EXPECT_EQ(ball.transform().position(), destination);
     Step(5, kDt);
     EXPECT_TRUE(ball.scorePopup->gameObject().activeSelf());
     EXPECT_EQ(ball.scorePopup->scoreText->text(), std::to_string(RemovalPoints(ScoreType::Win)));
