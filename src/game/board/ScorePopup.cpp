@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/tween/Tweening.h"
+#include "game/board/ScoreController.h"
 
 namespace hexfall {
 
@@ -59,12 +60,13 @@ void ScorePopup::PlayVFX(ScoreType scoreType) {
         });
 }
 
-// The score keeper joins the board in its own change; until then a removal shows no points and a
-// bonus ball credits none. These two bodies are the only place that reaches it.
-int RemovalPoints(ScoreType /*scoreType*/) {
-    return 0;
+int RemovalPoints(ScoreType scoreType) {
+    ScoreController* score = ScoreController::Instance();
+    return score ? score->GetScore(scoreType) : 0;
 }
 
-void CreditRemovalPoints(ScoreType /*scoreType*/, float /*delay*/) {}
+void CreditRemovalPoints(ScoreType scoreType, float delay) {
+    if (ScoreController* score = ScoreController::Instance()) score->AddScore(scoreType, delay);
+}
 
 }  // namespace hexfall

@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/board/Ball.h"
 #include "game/board/ColorCtrl.h"
+#include "game/board/ScoreController.h"
 #include "game/board/ScorePopup.h"
 #include "game/frame/GameplayEvent.h"
 #include "game/frame/SoundManager.h"
@@ -128,13 +129,14 @@ TEST_F(BallRemovalTest, PopupShowsFromThreeTenthsOfASecondThenRisesFadesAndReset
     const Vector3 start = popup.transform().position();
     const Vector3 startScale = popup.transform().localScale();
     const Color startColor = label.color;
+    ScoreController::Instance()->IncreaseStack();
     ball.DestroyBall(ScoreType::Destroy);
 
     Step(4, kDt);  // 0.25 s
     EXPECT_FALSE(popup.gameObject().activeSelf());
     Step(1, kDt);  // 0.3125 s
     EXPECT_TRUE(popup.gameObject().activeSelf());
-    EXPECT_EQ(label.text(), std::to_string(RemovalPoints(ScoreType::Destroy)));
+    EXPECT_EQ(label.text(), "10");  // one destroyed ball at a combo of one
 
     // Zoom in, zoom out, then the rise and fade; the popup ends before its ball is hidden.
     const float zoomEnd = popup.zoomInDuration + popup.zoomOutDuration;
@@ -225,6 +227,8 @@ TEST_F(BallRemovalTest, EachKindBurstsWithItsOwnEffect) {
 
 TEST_F(BallRemovalTest, DroppedBallStopsWhereItIsBeforeItBursts) {
     Ball& ball = MakeBall(BallColor::Yellow, BallType::Normal, {0, -20, 0});
+    ScoreController::Instance()->IncreaseStack();
+    ScoreController::Instance()->IncreaseStack();
     ball.rb2d()->setVelocity({1, -12});
     Step(2, kDt);
     ASSERT_LT(ball.rb2d()->velocity().y, -12.f);  // falling
@@ -236,7 +240,7 @@ TEST_F(BallRemovalTest, DroppedBallStopsWhereItIsBeforeItBursts) {
     EXPECT_EQ(ball.transform().position(), at);
     EXPECT_TRUE(ball.ringEfx->isPlaying());
     EXPECT_TRUE(ball.scorePopup->gameObject().activeSelf());
-    EXPECT_EQ(ball.scorePopup->scoreText->text(), std::to_string(RemovalPoints(ScoreType::Drop)));
+    EXPECT_EQ(ball.scorePopup->scoreText->text(), "40");  // a dropped ball at a combo of two
 }
 
 TEST_F(BallRemovalTest, DropKickIsAnUpwardImpulseWithARandomSideway) {
@@ -276,9 +280,11 @@ TEST_F(BallRemovalTest, BonusBallFliesForThreeTenthsThenIsRemovedAsAWin) {
     EXPECT_EQ(destroyed, std::vector<Ball*>{&ball});
     EXPECT_TRUE(ball.IsRemoved());
     EXPECT_EQ(ball.transform().position(), destination);
-    Step(5, kDt);
+    Step(1, kDt);  // the bonus ball's points are counted up at once
+    EXPECT_EQ(ScoreController::Instance()->TotalScore(), 200);
+    Step(4, kDt);
     EXPECT_TRUE(ball.scorePopup->gameObject().activeSelf());
-    EXPECT_EQ(ball.scorePopup->scoreText->text(), std::to_string(RemovalPoints(ScoreType::Win)));
+    EXPECT_EQ(ball.scorePopup->scoreText->text(), "200");
 }
 
 }  // namespace
