@@ -16,6 +16,7 @@
 namespace hexfall {
 
 class HexCell;
+class LevelField;
 
 class Ball final : public Component {
 public:
@@ -43,6 +44,26 @@ public:
     bool IsHelperBall() const { return isHelperBall; }
 
     void Start() override;
+
+    // Removal and its one-shot effects (sound, events, score popup, burst).
+    // Removes the ball from play; the kind argument is accepted and has no effect.
+    void DestroyBall(ScoreType scoreType, BallType ballType = BallType::Normal);
+    // The grass cover breaks: the flag is cleared and the cover sprite hidden.
+    void DestroyCover();
+    // The small upward kick that starts a drop.
+    void PlayDropVFX();
+
+    // Arrival and flight guard (BallContact.cpp).
+    // The flying active ball reaching its target cell's trigger reports its arrival.
+    void OnTriggerEnter2D(Collider2D& other) override;
+    // A flight that lasts longer than kMaxFlightSeconds or climbs above the field ends as a shot
+    // without a target cell.
+    void Update() override;
+    // DestroyBall once: the board's rules remove a ball through here, so a second removal of the same
+    // ball (a second wall contact, a cell listed twice) is ignored. False when it was already removed.
+    bool DestroyBallOnce(ScoreType scoreType);
+    bool IsRemoved() const { return isRemoved; }
+    static constexpr float kMaxFlightSeconds = 5.0f;
 
     BallType ballType = BallType::Normal;
     BallColor color = BallColor::None;
@@ -74,6 +95,9 @@ public:
     float spriteDiameter = 2.078461f;
 
 private:
+    bool isRemoved = false;
+    float flightSeconds = 0;
+    Ref<LevelField> flightField;  // the field whose top bounds the flight, found on first use
     bool _isHighLight = false;
     Ref<Rigidbody2D> _rbBall;
     Ref<Component> _cameraSettings;
