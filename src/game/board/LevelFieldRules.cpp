@@ -35,7 +35,7 @@ int LevelField::CountBallsOnField() const {
 }
 
 void LevelField::SetActiveBallAtField(Ball* activeBall) {
-    if (!activeBall) return;
+    if (!activeBall || activeBall->IsRemoved()) return;  // a removed ball has ended its shot already
     HexCell* cell = activeBall->targetCell.get();
     // A cell that filled up after the aim counts as no target: the ball must not float off the grid.
     if (!cell || cell->GetBall()) {
