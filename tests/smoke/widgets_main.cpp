@@ -132,6 +132,7 @@ void Build() {
 
     auto& scrollRow = Box("ScrollView", column.transform(), 420);
     Fill(scrollRow.gameObject(), kDark);
+    // The scroll view is its own viewport, so it gets the RectMask2D: the grid stays inside the box.
     auto& scroll = scrollRow.gameObject().AddComponent<ScrollRect>();
     scroll.horizontal = false;
     GameObject& content = CreateGameObject("Content", &scrollRow.transform());

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Statics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -21,6 +23,22 @@ using nlohmann::json;
 std::map<std::string, std::shared_ptr<const AnimationClip>>& Cache() {
     static std::map<std::string, std::shared_ptr<const AnimationClip>> cache;
     return cache;
+}
+
+// Sprite paths that could not be loaded: a clip holding such a key would otherwise probe the disk
+// (and log) every frame it is sampled.
+std::set<std::string>& FailedSprites() {
+    static std::set<std::string> failed;
+    return failed;
+}
+
+[[maybe_unused]] const bool g_reset = (RegisterStaticReset([] { AnimationClip::ClearCache(); }), true);
+
+std::shared_ptr<const Sprite> LoadKeySprite(const std::string& path) {
+    if (path.empty() || FailedSprites().count(path)) return nullptr;
+    auto sprite = Sprite::Load(path);
+    if (!sprite) FailedSprites().insert(path);
+    return sprite;
 }
 
 std::optional<TrackProperty> PropertyFromName(const std::string& n) {
@@ -104,7 +122,7 @@ void Apply(const AnimationTrack& track, GameObject& go, float t) {
             break;
         case TrackProperty::Sprite: {
             const std::string& path = Held(track.keys, t).asset;
-            std::shared_ptr<const Sprite> sprite = path.empty() ? nullptr : Sprite::Load(path);
+            std::shared_ptr<const Sprite> sprite = LoadKeySprite(path);
             if (auto* sr = go.GetComponent<SpriteRenderer>(); sr && sr->sprite() != sprite)
                 sr->setSprite(sprite);
             if (auto* img = go.GetComponent<Image>(); img && img->sprite() != sprite) img->setSprite(sprite);
@@ -186,6 +204,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& path
 
 void AnimationClip::ClearCache() {
     Cache().clear();
+    FailedSprites().clear();
 }
 
 void AnimationClip::Sample(GameObject& root, float t) const {

@@ -9,7 +9,8 @@
 //
 // property: "position" (local position; anchoredPosition x, y on a UI object), "rotation" (local degrees
 // about z), "scale" (local scale, a number or [x, y, z]), "alpha" (a SpriteRenderer's, Graphic's or
-// CanvasGroup's), "sprite" (a SpriteRenderer's or Image's sprite by asset path, held until the next key).
+// CanvasGroup's), "sprite" (a SpriteRenderer's or Image's sprite by asset path, held until the next key;
+// a path that cannot be loaded shows no sprite and is tried, and logged, once).
 // path is a child path from the animated object ("" is the object itself). Numeric tracks interpolate
 // linearly between keys and hold the first and last values outside them. Times are clip seconds.
 
@@ -58,7 +59,8 @@ public:
     static std::optional<AnimationClip> FromJson(const std::string& text, const std::string& source);
     // Loads assets/<path> (".json" may be left out), cached by path; nullptr (logged) when unreadable.
     static std::shared_ptr<const AnimationClip> Load(const std::string& path);
-    // Drops the cache (tests).
+    // Drops the cache and the memory of sprite keys that failed to load (so they are tried again).
+    // Also run by ResetStatics.
     static void ClearCache();
 
     // Writes every track's value at clip time t (seconds, clamped to the clip) onto root and its children.

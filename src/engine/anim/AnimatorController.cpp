@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Statics.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,8 @@ std::map<std::string, std::shared_ptr<const AnimatorController>>& Cache() {
     static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
     return cache;
 }
+
+[[maybe_unused]] const bool g_reset = (RegisterStaticReset([] { AnimatorController::ClearCache(); }), true);
 
 std::optional<AnimatorParameterType> TypeFromName(const std::string& n) {
     if (n == "Bool") return AnimatorParameterType::Bool;

@@ -75,6 +75,7 @@ public:
     static std::optional<AnimatorController> FromJson(const std::string& text, const std::string& source);
     // Loads assets/<path> (".json" may be left out), cached by path; nullptr (logged) when unreadable.
     static std::shared_ptr<const AnimatorController> Load(const std::string& path);
+    // Drops the cache (clips keep their own); also run by ResetStatics.
     static void ClearCache();
 };
 

@@ -9,6 +9,7 @@ namespace engine {
 void NullRenderBackend::BeginFrame(Color clearColor) {
     calls_.clear();
     clear_ = clearColor;
+    clip_.reset();
 }
 
 bool NullRenderBackend::LoadTexture(const std::string& path, int width, int height) {
@@ -31,6 +32,7 @@ void NullRenderBackend::DrawSprite(const SpriteDraw& d) {
     c.flipX = d.flipX;
     c.flipY = d.flipY;
     c.blend = d.blend;
+    c.clip = clip_;
     calls_.push_back(c);
 }
 
@@ -39,6 +41,7 @@ void NullRenderBackend::FillRect(const Rect& rect, Color color) {
     c.kind = DrawKind::Rect;
     c.rect = rect;
     c.color = color;
+    c.clip = clip_;
     calls_.push_back(c);
 }
 
@@ -49,6 +52,7 @@ void NullRenderBackend::DrawLine(Vector2 from, Vector2 to, Color color, float wi
               std::abs(to.y - from.y)};
     c.color = color;
     c.pixelSize = static_cast<int>(width);
+    c.clip = clip_;
     calls_.push_back(c);
 }
 
@@ -61,6 +65,7 @@ void NullRenderBackend::DrawText(const TextDraw& d) {
     c.color = d.color;
     c.bold = d.bold;
     c.pixelSize = d.pixelSize;
+    c.clip = clip_;
     calls_.push_back(c);
 }
 
@@ -79,6 +84,7 @@ void NullRenderBackend::DrawGeometry(const GeometryDraw& d) {
     }
     c.rect = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     c.color = d.vertices.front().color;
+    c.clip = clip_;
     calls_.push_back(std::move(c));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // NullRenderBackend: draws nothing and records every draw call of the last frame, so tests can assert
-// on what would have been drawn, in which order, where and in which colour.
+// on what would have been drawn, in which order, where, in which colour and clipped by what.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -29,6 +30,8 @@ struct DrawCall {
     // Filled in by the RenderSystem for world sprites: the sorting layer index and order drawn with.
     int sortingLayer = 0;
     int sortingOrder = 0;
+    // The clip rectangle in force when the call was made; nullopt when it was not clipped.
+    std::optional<Rect> clip;
 };
 
 class NullRenderBackend final : public RenderBackend {
@@ -46,6 +49,8 @@ public:
     void BeginFrame(Color clearColor) override;
     void Present() override { ++presented_; }
     bool LoadTexture(const std::string& path, int width, int height) override;
+    void SetClipRect(const Rect& rect) override { clip_ = rect; }
+    void ClearClipRect() override { clip_.reset(); }
     void DrawSprite(const SpriteDraw& draw) override;
     void FillRect(const Rect& rect, Color color) override;
     void DrawLine(Vector2 from, Vector2 to, Color color, float width) override;
@@ -61,6 +66,8 @@ public:
     // Tags a recorded call with the sorting keys it was drawn with (used by the RenderSystem).
     void TagCall(size_t index, int layer, int order);
     Color clearColor() const { return clear_; }
+    // The clip rectangle in force now (nullopt: none).
+    const std::optional<Rect>& clipRect() const { return clip_; }
     int framesPresented() const { return presented_; }
     // Every (path, width, height) a texture was prepared at.
     const std::set<std::tuple<std::string, int, int>>& textures() const { return textures_; }
@@ -68,6 +75,7 @@ public:
 private:
     int width_, height_;
     std::vector<DrawCall> calls_;
+    std::optional<Rect> clip_;
     Color clear_ = Color::black();
     int presented_ = 0;
     std::set<std::tuple<std::string, int, int>> textures_;

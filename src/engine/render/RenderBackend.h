@@ -66,7 +66,7 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
 
-    // Starts a frame cleared to clearColor.
+    // Starts a frame cleared to clearColor, with no clip rectangle.
     virtual void BeginFrame(Color clearColor) = 0;
     // Shows the frame.
     virtual void Present() = 0;
@@ -74,6 +74,12 @@ public:
     // Makes the image ready for drawing at that pixel size (an SVG is rasterised now); cached by
     // (path, size). Returns false, with a log line, when the image cannot be read.
     virtual bool LoadTexture(const std::string& path, int width, int height) = 0;
+
+    // Clips every later draw call to rect (screen pixels) until ClearClipRect or the next SetClipRect,
+    // which replaces it (callers intersect nested clips themselves). An empty rect hides everything.
+    virtual void SetClipRect(const Rect& rect) = 0;
+    // Draws on the whole surface again.
+    virtual void ClearClipRect() = 0;
 
     virtual void DrawSprite(const SpriteDraw& draw) = 0;
     virtual void FillRect(const Rect& rect, Color color) = 0;

@@ -59,6 +59,8 @@ int SdlRenderBackend::height() const {
 }
 
 void SdlRenderBackend::BeginFrame(Color c) {
+    // SDL_RenderClear honours the clip rectangle: drop it first so the whole frame is cleared.
+    ClearClipRect();
     SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
     SDL_RenderClear(renderer_);
 }
@@ -95,7 +97,23 @@ bool SdlRenderBackend::LoadTexture(const std::string& path, int w, int h) {
     return Texture(path, w, h) != nullptr;
 }
 
+void SdlRenderBackend::SetClipRect(const Rect& r) {
+    // Whole pixels covering the box edges as drawing rounds them; SDL's rows run top-down.
+    int left = static_cast<int>(std::lround(r.x)), right = static_cast<int>(std::lround(r.x + r.width));
+    int bottom = static_cast<int>(std::lround(r.y)), top = static_cast<int>(std::lround(r.y + r.height));
+    clipEmpty_ = right <= left || top <= bottom;
+    if (clipEmpty_) return;
+    SDL_Rect box{left, height() - top, right - left, top - bottom};
+    SDL_RenderSetClipRect(renderer_, &box);
+}
+
+void SdlRenderBackend::ClearClipRect() {
+    clipEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
+    if (clipEmpty_) return;
     SDL_Texture* tex = Texture(d.texture, d.textureWidth, d.textureHeight);
     if (!tex) return;
     int tw = 0, th = 0;
@@ -118,12 +136,14 @@ void SdlRenderBackend::DrawSprite(const SpriteDraw& d) {
 }
 
 void SdlRenderBackend::FillRect(const Rect& r, Color c) {
+    if (clipEmpty_) return;
     SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
     SDL_FRect box{r.x, FlipY(r.y, r.height), r.width, r.height};
     SDL_RenderFillRectF(renderer_, &box);
 }
 
 void SdlRenderBackend::DrawLine(Vector2 from, Vector2 to, Color c, float w) {
+    if (clipEmpty_) return;
     float H = static_cast<float>(height());
     if (w <= 1.5f) {
         SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
@@ -140,7 +160,7 @@ void SdlRenderBackend::DrawLine(Vector2 from, Vector2 to, Color c, float w) {
 }
 
 void SdlRenderBackend::DrawGeometry(const GeometryDraw& d) {
-    if (d.vertices.empty() || d.indices.empty()) return;
+    if (clipEmpty_ || d.vertices.empty() || d.indices.empty()) return;
     SDL_Texture* tex = nullptr;
     if (!d.texture.empty()) {
         tex = Texture(d.texture, d.textureWidth, d.textureHeight);
@@ -177,7 +197,7 @@ TTF_Font* SdlRenderBackend::Font(int px, bool bold) {
 }
 
 void SdlRenderBackend::DrawText(const TextDraw& d) {
-    if (d.text.empty() || d.pixelSize <= 0) return;
+    if (clipEmpty_ || d.text.empty() || d.pixelSize <= 0) return;
     auto key = std::make_tuple(d.text, d.pixelSize, d.bold);
     auto it = texts_.find(key);
     if (it == texts_.end()) {

@@ -27,6 +27,8 @@ public:
     void BeginFrame(Color clearColor) override;
     void Present() override;
     bool LoadTexture(const std::string& path, int width, int height) override;
+    void SetClipRect(const Rect& rect) override;
+    void ClearClipRect() override;
     void DrawSprite(const SpriteDraw& draw) override;
     void FillRect(const Rect& rect, Color color) override;
     void DrawLine(Vector2 from, Vector2 to, Color color, float width) override;
@@ -54,6 +56,8 @@ private:
     std::map<std::tuple<std::string, int, bool>, TextEntry> texts_;
     long frame_ = 0;
     bool fontWarned_ = false;
+    bool clipEmpty_ =
+        false;  // an empty clip: draw nothing (SDL reads a 0-sized clip as none on some drivers)
 };
 
 }  // namespace engine::sdl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -18,6 +20,25 @@ void Collect(GameObject& go, std::vector<Graphic*>& out) {
     for (Graphic* g : go.GetComponents<Graphic>())
         if (g->isActiveAndEnabled()) out.push_back(g);
     for (Transform* child : go.transform().children()) Collect(child->gameObject(), out);
+}
+
+// Draws the graphics with the clip of the masks above each; the backend is told only when it changes.
+void DrawClipped(RenderBackend& backend, const std::vector<Graphic*>& graphics) {
+    std::optional<Rect> current;
+    for (Graphic* g : graphics) {
+        std::optional<Rect> clip = ClipRectOf(g->gameObject());
+        if (clip && (clip->width <= 0 || clip->height <= 0)) continue;  // masked out entirely
+        if (clip != current) {
+            if (clip)
+                backend.SetClipRect(*clip);
+            else
+                backend.ClearClipRect();
+            current = clip;
+        }
+        g->Draw(backend);
+    }
+    // Later overlays draw unclipped.
+    if (current) backend.ClearClipRect();
 }
 }  // namespace
 
@@ -66,7 +87,7 @@ std::vector<Graphic*> GraphicsInDrawOrder() {
 void EnsureUiSystems() {
     RenderSystem::Get().AddOverlay("ui", [](RenderBackend& backend) {
         LayoutRebuilder::RebuildAll();
-        for (Graphic* g : GraphicsInDrawOrder()) g->Draw(backend);
+        DrawClipped(backend, GraphicsInDrawOrder());
     });
     EventSystem::Get();
 }

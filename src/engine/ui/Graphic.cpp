@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -30,8 +31,11 @@ Canvas* Graphic::canvas() const {
 }
 
 bool Graphic::Raycast(Vector2 screen) const {
-    return raycastTarget && isActiveAndEnabled() && rectTransform().ContainsScreenPoint(screen) &&
-           GroupStateOf(gameObject()).blocksRaycasts;
+    if (!raycastTarget || !isActiveAndEnabled() || !rectTransform().ContainsScreenPoint(screen)) return false;
+    // Masked-out parts are not there for the pointer either.
+    std::optional<Rect> clip = ClipRectOf(gameObject());
+    if (clip && (clip->width <= 0 || clip->height <= 0 || !clip->Contains(screen))) return false;
+    return GroupStateOf(gameObject()).blocksRaycasts;
 }
 
 }  // namespace engine

@@ -31,7 +31,8 @@ public:
     RectTransform& rectTransform() const;
     // Nearest canvas above (or on) this object, or nullptr.
     Canvas* canvas() const;
-    // True when this graphic catches the pointer at that screen point.
+    // True when this graphic catches the pointer at that screen point (inside its box and every
+    // RectMask2D above it).
     virtual bool Raycast(Vector2 screen) const;
     // Draws into the backend; called in draw order while active and enabled.
     virtual void Draw(RenderBackend& backend) = 0;

@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 
@@ -42,6 +44,23 @@ float& At(Vector2& v, int axis) {
 
 void ScrollRect::Awake() {
     EnsureUiSystems();
+    MaskViewport();
+}
+
+void ScrollRect::setViewport(RectTransform* rt) {
+    viewport_ = rt;
+    MaskViewport();
+}
+
+void ScrollRect::MaskViewport() {
+    GameObject& target = viewport_ ? viewport_->gameObject() : gameObject();
+    if (addedMask_ && &addedMask_->gameObject() != &target) {
+        // Off at once: the old box must not clip the content for the rest of this frame.
+        addedMask_->setEnabled(false);
+        Destroy(*addedMask_);
+        addedMask_ = nullptr;
+    }
+    if (!target.GetComponent<RectMask2D>()) addedMask_ = &target.AddComponent<RectMask2D>();
 }
 
 RectTransform* ScrollRect::viewport() const {

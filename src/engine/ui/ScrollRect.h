@@ -9,6 +9,8 @@
 //             over about `elasticity` seconds; Clamped never lets it past; Unrestricted has no bounds
 // normalizedPosition is 0..1 per axis: 0 left / bottom edge of the content showing, 1 right / top.
 // onValueChanged is raised with it in the frame the content moved. Runs in LateUpdate on real time.
+// The viewport is masked: a RectMask2D is added to it when it has none (and moved along with
+// setViewport), so the content never shows outside the view.
 
 #include "engine/core/Object.h"
 #include "engine/event/Event.h"
@@ -18,6 +20,7 @@
 
 namespace engine {
 
+class RectMask2D;
 class RectTransform;
 class Scrollbar;
 
@@ -40,7 +43,8 @@ public:
     void setContent(RectTransform* rt) { content_ = rt; }
     // The visible box; the scroll view's own when unset.
     RectTransform* viewport() const;
-    void setViewport(RectTransform* rt) { viewport_ = rt; }
+    // Uses rt as the view (nullptr: the scroll view's own box) and masks it.
+    void setViewport(RectTransform* rt);
     // Scrollbars kept in step with the position (dragging them scrolls the content).
     void setHorizontalScrollbar(Scrollbar* s);
     void setVerticalScrollbar(Scrollbar* s);
@@ -83,9 +87,12 @@ private:
     void SetNormalized(int axis, float v);
     void SyncScrollbars();
     void FromScrollbar(int axis, float v);
+    // Gives the viewport a mask when it has none; drops the one added for an earlier viewport.
+    void MaskViewport();
 
     Ref<RectTransform> content_, viewport_;
     Ref<Scrollbar> hbar_, vbar_;
+    Ref<RectMask2D> addedMask_;  // the mask this scroll view added, if any
     Vector2 velocity_{};
     Vector2 pointerStart_{}, contentStart_{}, prevPosition_{};
     bool dragging_ = false;

@@ -13,7 +13,7 @@ namespace testing_support {
 LoopbackServer::LoopbackServer() {
     // Keep-alive off: stop() would otherwise wait for idle connections to time out.
     server_.set_keep_alive_max_count(1);
-    server_.set_keep_alive_timeout(0);
+    server_.set_keep_alive_timeout(1);  // 0 drops a request that arrives a few ms after connecting
     server_.Get("/hello", [](const httplib::Request& req, httplib::Response& res) {
         res.set_header("X-Reply", "pong");
         if (req.has_header("X-Token")) res.set_header("X-Echo-Token", req.get_header_value("X-Token"));

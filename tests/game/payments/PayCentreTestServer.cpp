@@ -12,7 +12,7 @@ namespace paytest {
 
 PayCentreTestServer::PayCentreTestServer(std::string secret) : secret_(std::move(secret)) {
     server_.set_keep_alive_max_count(1);
-    server_.set_keep_alive_timeout(0);
+    server_.set_keep_alive_timeout(1);  // 0 drops a request that arrives a few ms after connecting
     server_.Post("/api/v1/payments/paypal", [this](const httplib::Request& req, httplib::Response& res) {
         Fields fields = ParsePairs(req.body);
         Record(req, fields);
