@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/board/BallConverters.h"
+#include "game/board/ScoreController.h"
 #include "game/board/TextContainer.h"
 #include "game/board/WallSettings.h"
 #include "game/frame/EventChannels.h"
@@ -212,6 +213,10 @@ TEST_F(FieldRulesTest, ThreeRedShotDestroysTheGroupInSearchOrderThenEndsHalfASec
     EXPECT_NEAR(log.TimeOf("OnBallGroupDestroyed") - start, 0.5f, 3 * kDt);
     EXPECT_NEAR(log.TimeOf("OnAllFieldActionsEnd") - start, 1.0f, 4 * kDt);
     EXPECT_EQ(field->BallColorsOnFields(), std::vector<BallColor>{BallColor::Blue});
+    // First destroying shot: stack 1, 10 points per ball, counted up at the turn's end.
+    EXPECT_EQ(ScoreController::Instance()->Stack(), 1);
+    Step(4, kDt);
+    EXPECT_EQ(ScoreController::Instance()->TotalScore(), 30);
 }
 
 TEST_F(FieldRulesTest, TwoInAllDestroyNothingAndEndTheShotAtOnce) {
@@ -224,6 +229,7 @@ TEST_F(FieldRulesTest, TwoInAllDestroyNothingAndEndTheShotAtOnce) {
     EXPECT_EQ(log.Main(), expected);
     EXPECT_EQ(field->CountBallsOnField(), 4);
     EXPECT_FALSE(field->canDestroyBall);
+    EXPECT_EQ(ScoreController::Instance()->Stack(), 0);
 }
 
 TEST_F(FieldRulesTest, BlastNextToTheLandingCellTakesItsNeighboursAndTheShot) {
@@ -299,6 +305,7 @@ TEST_F(FieldRulesTest, LooseClusterFallsBottomRowFirstRightToLeftAndTalliesTwoPe
     EXPECT_EQ(log.lastTally, (std::map<BallColor, int>{{BallColor::Blue, 2}, {BallColor::Red, 11}}));
     EXPECT_EQ(field->CountBallsOnField(), 0);
     EXPECT_TRUE(logs.Contains("No easy boss block: no block added"));
+    EXPECT_EQ(ScoreController::Instance()->TargetScore, 3 * 10 + 5 * 20);
     // A new shooting turn starts with an empty tally.
     BossEvent::OnCharacterTurnStart().Invoke();
     EXPECT_TRUE(field->BallsDestroyedInTurn().empty());
