@@ -37,7 +37,8 @@ const std::vector<HexCell*>& LevelField::SearchDropCells() {
         if (!b || b->isFirstLineBall) continue;
         HexCell* cell = b->parentCell.get();
         if (!cell) continue;
-        if (!HoldsBall(cell->GetNeighbor(HexDirection::NW)) && !HoldsBall(cell->GetNeighbor(HexDirection::NE)))
+        if (!HoldsBall(cell->GetNeighbor(HexDirection::NW)) &&
+            !HoldsBall(cell->GetNeighbor(HexDirection::NE)))
             _dropSeeds.push_back(cell);
     }
     for (HexCell* seed : _dropSeeds) {
@@ -98,7 +99,8 @@ void LevelField::TryDropBalls() {
 std::vector<HexCell*> LevelField::SortedBallList(const std::vector<HexCell*>& ballList) const {
     std::vector<HexCell*> sorted = ballList;
     std::stable_sort(sorted.begin(), sorted.end(), [](const HexCell* a, const HexCell* b) {
-        if (a->Coordinates()->Y() != b->Coordinates()->Y()) return a->Coordinates()->Y() < b->Coordinates()->Y();
+        if (a->Coordinates()->Y() != b->Coordinates()->Y())
+            return a->Coordinates()->Y() < b->Coordinates()->Y();
         return a->Coordinates()->X() > b->Coordinates()->X();
     });
     return sorted;

@@ -6,8 +6,8 @@
 namespace hexfall {
 namespace {
 
-constexpr HexDirection kDirections[] = {HexDirection::NE, HexDirection::E,  HexDirection::SE,
-                                        HexDirection::SW, HexDirection::W,  HexDirection::NW};
+constexpr HexDirection kDirections[] = {HexDirection::NE, HexDirection::E, HexDirection::SE,
+                                        HexDirection::SW, HexDirection::W, HexDirection::NW};
 
 // Lightning strikes inside a search start a search of their own; past this depth a strike adds only
 // the lightning ball, so a chain of strikes always ends.
@@ -48,7 +48,8 @@ void LevelField::AddToGroup(GroupSet& group, HexCell* cell) {
     group.cells.push_back(cell);
 }
 
-const std::vector<HexCell*>* LevelField::GetBallGroupCells(HexCell* firstCell, HexCell* ballCell, int ballCount) {
+const std::vector<HexCell*>* LevelField::GetBallGroupCells(HexCell* firstCell, HexCell* ballCell,
+                                                           int ballCount) {
     if (!ballCell || !ballCell->GetBall() || !_fieldGrid) return nullptr;
     GroupSet& group = BeginSearch();
     const BallColor startColor = ballCell->GetBall()->color;
@@ -150,8 +151,8 @@ void LevelField::TriggerLightningBall(GroupSet& group, HexCell* firstCell, HexCe
     }
     // With nothing to strike the lightning goes off alone.
     if (_lightningCandidates.empty()) return;
-    HexCell* target =
-        _lightningCandidates[static_cast<size_t>(Random::Range(0, static_cast<int>(_lightningCandidates.size())))];
+    HexCell* target = _lightningCandidates[static_cast<size_t>(
+        Random::Range(0, static_cast<int>(_lightningCandidates.size())))];
     Ball* targetBall = target->GetBall();
     if (!targetBall) return;
     if (targetBall->ballType == BallType::Normal) {

@@ -70,7 +70,8 @@ void LevelField::TryDestroyBallGroup(HexCell* ballCell) {
 }
 
 Routine LevelField::DestroyBallList(std::vector<Ref<HexCell>> ballGroupCells) {
-    const float interval = ballGroupCells.empty() ? 0 : kGroupSeconds / static_cast<float>(ballGroupCells.size());
+    const float interval =
+        ballGroupCells.empty() ? 0 : kGroupSeconds / static_cast<float>(ballGroupCells.size());
     std::vector<Ref<Ball>> destroyed;
     for (const Ref<HexCell>& ref : ballGroupCells) {
         HexCell* cell = ref.get();

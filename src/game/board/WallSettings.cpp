@@ -14,10 +14,18 @@ namespace hexfall {
 
 void WallSettings::Awake() {
     switch (position) {
-        case WallPosition::Left: wallNormal = {1, 0}; break;
-        case WallPosition::Right: wallNormal = {-1, 0}; break;
-        case WallPosition::Bottom: wallNormal = {0, 1}; break;
-        case WallPosition::Top: wallNormal = {0, -1}; break;
+        case WallPosition::Left:
+            wallNormal = {1, 0};
+            break;
+        case WallPosition::Right:
+            wallNormal = {-1, 0};
+            break;
+        case WallPosition::Bottom:
+            wallNormal = {0, 1};
+            break;
+        case WallPosition::Top:
+            wallNormal = {0, -1};
+            break;
     }
     GameplayEvent::OnBallsDropStarted().AddListener(this, &WallSettings::SetDroppedBallsCells);
 }

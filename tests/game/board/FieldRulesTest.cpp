@@ -33,7 +33,9 @@ struct EventLog {
         names.push_back(std::move(n));
         times.push_back(Time::time);
     }
-    int Count(const std::string& n) const { return static_cast<int>(std::count(names.begin(), names.end(), n)); }
+    int Count(const std::string& n) const {
+        return static_cast<int>(std::count(names.begin(), names.end(), n));
+    }
     // The names without the ball-count changes.
     std::vector<std::string> Main() const {
         std::vector<std::string> out;
@@ -62,39 +64,50 @@ protected:
 
     void Listen() {
         using V = const std::vector<Ball*>&;
-        GameplayEvent::OnActiveBallSetOnField().AddListener(nullptr, "t", [this](Ball*) { log.Add("OnActiveBallSetOnField"); });
-        GameplayEvent::OnBallGroupDestroyed().AddListener(nullptr, "t", [this](V) { log.Add("OnBallGroupDestroyed"); });
-        GameplayEvent::OnBallsDropStarted().AddListener(nullptr, "t", [this](const std::vector<HexCell*>& cells) {
-            log.Add("OnBallsDropStarted");
-            std::vector<std::string> names;
-            for (const HexCell* c : cells) names.push_back(CellName(c));
-            log.dropStarts.push_back(names);
-        });
-        GameplayEvent::OnBallsDropFinished().AddListener(nullptr, "t", [this] { log.Add("OnBallsDropFinished"); });
-        GameplayEvent::OnAllFieldActionsEnd().AddListener(nullptr, "t", [this] { log.Add("OnAllFieldActionsEnd"); });
-        GameplayEvent::OnCountBallsOnFieldChecked().AddListener(nullptr, "t", [this] { log.Add("OnCountBallsOnFieldChecked"); });
-        GameplayEvent::onTotalBallLeftChange().AddListener(nullptr, "t", [this](int n) {
-            log.Add("onTotalBallLeftChange " + std::to_string(n));
-        });
-        GameplayEvent::OnGameFieldChanged().AddListener(nullptr, "t", [this](V) { log.Add("OnGameFieldChanged"); });
+        GameplayEvent::OnActiveBallSetOnField().AddListener(
+            nullptr, "t", [this](Ball*) { log.Add("OnActiveBallSetOnField"); });
+        GameplayEvent::OnBallGroupDestroyed().AddListener(nullptr, "t",
+                                                          [this](V) { log.Add("OnBallGroupDestroyed"); });
+        GameplayEvent::OnBallsDropStarted().AddListener(nullptr, "t",
+                                                        [this](const std::vector<HexCell*>& cells) {
+                                                            log.Add("OnBallsDropStarted");
+                                                            std::vector<std::string> names;
+                                                            for (const HexCell* c : cells)
+                                                                names.push_back(CellName(c));
+                                                            log.dropStarts.push_back(names);
+                                                        });
+        GameplayEvent::OnBallsDropFinished().AddListener(nullptr, "t",
+                                                         [this] { log.Add("OnBallsDropFinished"); });
+        GameplayEvent::OnAllFieldActionsEnd().AddListener(nullptr, "t",
+                                                          [this] { log.Add("OnAllFieldActionsEnd"); });
+        GameplayEvent::OnCountBallsOnFieldChecked().AddListener(
+            nullptr, "t", [this] { log.Add("OnCountBallsOnFieldChecked"); });
+        GameplayEvent::onTotalBallLeftChange().AddListener(
+            nullptr, "t", [this](int n) { log.Add("onTotalBallLeftChange " + std::to_string(n)); });
+        GameplayEvent::OnGameFieldChanged().AddListener(nullptr, "t",
+                                                        [this](V) { log.Add("OnGameFieldChanged"); });
         GameplayEvent::OnNoBallOnField().AddListener(nullptr, "t", [this] { log.Add("OnNoBallOnField"); });
-        BossEvent::OnShootBallTurnEnd().AddListener(nullptr, "t", [this](const std::map<BallColor, int>& tally) {
-            log.Add("OnShootBallTurnEnd");
-            log.lastTally = tally;
-        });
+        BossEvent::OnShootBallTurnEnd().AddListener(nullptr, "t",
+                                                    [this](const std::map<BallColor, int>& tally) {
+                                                        log.Add("OnShootBallTurnEnd");
+                                                        log.lastTally = tally;
+                                                    });
         PlayerEvent::OnBallAreaDestroyed().AddListener(nullptr, "t", [this](V balls) {
             log.Add("OnBallAreaDestroyed");
             std::vector<std::string> names;
             for (const Ball* b : balls) names.push_back(BallColorConverter::BallColorToText(b->color));
             log.destroyedAreas.push_back(names);
         });
-        HelperEvent::OnHelperDeactivated().AddListener(nullptr, "t", [this] { log.Add("OnHelperDeactivated"); });
+        HelperEvent::OnHelperDeactivated().AddListener(nullptr, "t",
+                                                       [this] { log.Add("OnHelperDeactivated"); });
         AchievementEvent::OnUpdateAchievement().AddListener(nullptr, "t", [this](AchievementType t, int n) {
             log.Add("OnUpdateAchievement " + std::to_string(static_cast<int>(t)) + " " + std::to_string(n));
         });
-        AchievementEvent::OnChangeAchievementData().AddListener(nullptr, "t", [this](AchievementType t, int n) {
-            log.Add("OnChangeAchievementData " + std::to_string(static_cast<int>(t)) + " " + std::to_string(n));
-        });
+        AchievementEvent::OnChangeAchievementData().AddListener(
+            nullptr, "t", [this](AchievementType t, int n) {
+                log.Add("OnChangeAchievementData " + std::to_string(static_cast<int>(t)) + " " +
+                        std::to_string(n));
+            });
         DailyMissionEvent::OnUpdateMissionData().AddListener(nullptr, "t", [this](DailyMissionType t, int n) {
             log.Add("OnUpdateMissionData " + std::to_string(static_cast<int>(t)) + " " + std::to_string(n));
         });
@@ -120,7 +133,8 @@ protected:
         g.SetDebugMode(false);
         g.SetCellTemplate(scenes::MakeCellTemplate(scenes::BoardConfig{}));
         TextContainer* container =
-            blocks.empty() ? nullptr : &CreateGameObject("Blocks", &fieldGo.transform()).AddComponent<TextContainer>();
+            blocks.empty() ? nullptr
+                           : &CreateGameObject("Blocks", &fieldGo.transform()).AddComponent<TextContainer>();
         auto& f = fieldGo.AddComponent<LevelField>();
         f.SetFieldGrid(&g);
         f.SetBallTemplate(scenes::MakeBallTemplate(scenes::BoardConfig{}));
@@ -191,15 +205,10 @@ TEST_F(FieldRulesTest, ThreeRedShotDestroysTheGroupInSearchOrderThenEndsHalfASec
     EXPECT_EQ(field->CountBallsOnField(), 3);
     Step(24, kDt);
 
-    const std::vector<std::string> expected = {"OnActiveBallSetOnField",
-                                               "OnUpdateAchievement 1 3",
-                                               "OnUpdateMissionData 3 3",
-                                               "OnBallAreaDestroyed",
-                                               "OnBallGroupDestroyed",
-                                               "OnGameFieldChanged",
-                                               "OnAllFieldActionsEnd",
-                                               "OnCountBallsOnFieldChecked",
-                                               "OnHelperDeactivated"};
+    const std::vector<std::string> expected = {
+        "OnActiveBallSetOnField", "OnUpdateAchievement 1 3",    "OnUpdateMissionData 3 3",
+        "OnBallAreaDestroyed",    "OnBallGroupDestroyed",       "OnGameFieldChanged",
+        "OnAllFieldActionsEnd",   "OnCountBallsOnFieldChecked", "OnHelperDeactivated"};
     EXPECT_EQ(log.Main(), expected);
     // One count change per destroyed ball, the shot ball first: 4 on the field after it landed.
     EXPECT_EQ(log.Count("onTotalBallLeftChange 3"), 1);
@@ -236,10 +245,11 @@ TEST_F(FieldRulesTest, BlastNextToTheLandingCellTakesItsNeighboursAndTheShot) {
     HoldLevel(false);
     // Blast at (2, 2) ringed by rocks, a web, grass and plain balls of other colours; the blue shot
     // lands at (1, 2), west of it. Row 4 is the top.
-    Field(5, 5, Row({"GrNo", "GrNo", "GrNo", "GrNo", "GrNo"}) +   // row 4
-                    Row({"ZR", "YeRo", "CyWe", "ZR", "ZR"}) +     // row 3: (1,3) NW, (2,3) NE of the blast
-                    Row({"ZR", "ZR", "ReBl", "PiGr", "ZR"}) +     // row 2: blast, E grass
-                    Row({"ZR", "OrNo", "ViNo", "ZR", "ZR"}));     // row 1: (1,1) SW, (2,1) SE
+    Field(5, 5,
+          Row({"GrNo", "GrNo", "GrNo", "GrNo", "GrNo"}) +  // row 4
+              Row({"ZR", "YeRo", "CyWe", "ZR", "ZR"}) +    // row 3: (1,3) NW, (2,3) NE of the blast
+              Row({"ZR", "ZR", "ReBl", "PiGr", "ZR"}) +    // row 2: blast, E grass
+              Row({"ZR", "OrNo", "ViNo", "ZR", "ZR"}));    // row 1: (1,1) SW, (2,1) SE
     Ball* shot = ShotBall(BallColor::Blue, 1, 2);
     Land(shot);
     Step(20, kDt);
@@ -247,7 +257,8 @@ TEST_F(FieldRulesTest, BlastNextToTheLandingCellTakesItsNeighboursAndTheShot) {
     // The shot itself, then the blast and its neighbours in direction order NE, E, SE, SW, (W = shot), NW.
     EXPECT_EQ(log.destroyedAreas[0], (std::vector<std::string>{"Bl", "Re", "Cy", "Pi", "Vi", "Or", "Ye"}));
     EXPECT_EQ(log.names[1], "OnUpdateAchievement 1 7");
-    EXPECT_EQ(FieldText(), "GrNo-GrNo-GrNo-GrNo-GrNo|ZR-ZR-ZR-ZR-ZR|ZR-ZR-ZR-ZR-ZR|ZR-ZR-ZR-ZR-ZR|ZR-ZR-ZR-ZR-ZR");
+    EXPECT_EQ(FieldText(),
+              "GrNo-GrNo-GrNo-GrNo-GrNo|ZR-ZR-ZR-ZR-ZR|ZR-ZR-ZR-ZR-ZR|ZR-ZR-ZR-ZR-ZR|ZR-ZR-ZR-ZR-ZR");
 }
 
 TEST_F(FieldRulesTest, BlastTouchingOnlyTheGroupStaysAndGrassTouchedLosesItsCover) {
@@ -271,10 +282,11 @@ TEST_F(FieldRulesTest, ZiczacSweepsBothUpwardDiagonalsAndLightningWithoutTargetG
     HoldLevel(false);
     // Shot at (2, 0) next to a zigzag at (2, 1)... odd row 1: NW (2,2), NE (3,2); row 2 even:
     // from (2,2) NW (1,3); from (3,2) NE (4,3)... and a lightning at (1, 0) west of the shot.
-    Field(5, 4, Row({"YeNo", "CyNo", "YeNo", "PiNo", "YeNo"}) +   // row 3
-                    Row({"ZR", "ZR", "GrNo", "OrNo", "ZR"}) +     // row 2
-                    Row({"ZR", "ZR", "ViZi", "ZR", "ZR"}) +       // row 1
-                    Row({"ZR", "BlLi", "ZR", "ZR", "ZR"}));       // row 0
+    Field(5, 4,
+          Row({"YeNo", "CyNo", "YeNo", "PiNo", "YeNo"}) +  // row 3
+              Row({"ZR", "ZR", "GrNo", "OrNo", "ZR"}) +    // row 2
+              Row({"ZR", "ZR", "ViZi", "ZR", "ZR"}) +      // row 1
+              Row({"ZR", "BlLi", "ZR", "ZR", "ZR"}));      // row 0
     Land(ShotBall(BallColor::Red, 2, 0));
     Step(20, kDt);
     ASSERT_EQ(log.destroyedAreas.size(), 1u);
@@ -286,8 +298,9 @@ TEST_F(FieldRulesTest, ZiczacSweepsBothUpwardDiagonalsAndLightningWithoutTargetG
 TEST_F(FieldRulesTest, LooseClusterFallsBottomRowFirstRightToLeftAndTalliesTwoPerBall) {
     HoldLevel(true);  // a boss level reports the tally; it has no blocks to add (logged, skipped)
     // Reds (2,3) top and (2,2) join the shot at (1,2); below them a blue at (2,1) holds four reds.
-    Field(5, 4, Row({"ZR", "ZR", "ReNo", "ZR", "ZR"}) + Row({"ZR", "ZR", "ReNo", "ZR", "ZR"}) +
-                    Row({"ZR", "ZR", "BlNo", "ZR", "ZR"}) + Row({"ZR", "ReNo", "ReNo", "ReNo", "ReNo"}));
+    Field(5, 4,
+          Row({"ZR", "ZR", "ReNo", "ZR", "ZR"}) + Row({"ZR", "ZR", "ReNo", "ZR", "ZR"}) +
+              Row({"ZR", "ZR", "BlNo", "ZR", "ZR"}) + Row({"ZR", "ReNo", "ReNo", "ReNo", "ReNo"}));
     BottomWall();
     Step(1, kDt);
     log = EventLog{};
@@ -295,12 +308,11 @@ TEST_F(FieldRulesTest, LooseClusterFallsBottomRowFirstRightToLeftAndTalliesTwoPe
     Step(48, kDt);
     ASSERT_EQ(log.dropStarts.size(), 1u);
     EXPECT_EQ(log.dropStarts[0], (std::vector<std::string>{"4,0", "3,0", "2,0", "1,0", "2,1"}));
-    const std::vector<std::string> expected = {"OnActiveBallSetOnField", "OnUpdateAchievement 1 3",
-                                               "OnUpdateMissionData 3 3",  "OnBallAreaDestroyed",
-                                               "OnBallGroupDestroyed",     "OnBallsDropStarted",
-                                               "OnUpdateAchievement 2 5",  "OnUpdateMissionData 2 5",
-                                               "OnGameFieldChanged",       "OnBallsDropFinished",
-                                               "OnShootBallTurnEnd",       "OnHelperDeactivated"};
+    const std::vector<std::string> expected = {
+        "OnActiveBallSetOnField",  "OnUpdateAchievement 1 3", "OnUpdateMissionData 3 3",
+        "OnBallAreaDestroyed",     "OnBallGroupDestroyed",    "OnBallsDropStarted",
+        "OnUpdateAchievement 2 5", "OnUpdateMissionData 2 5", "OnGameFieldChanged",
+        "OnBallsDropFinished",     "OnShootBallTurnEnd",      "OnHelperDeactivated"};
     EXPECT_EQ(log.Main(), expected);
     EXPECT_EQ(log.lastTally, (std::map<BallColor, int>{{BallColor::Blue, 2}, {BallColor::Red, 11}}));
     EXPECT_EQ(field->CountBallsOnField(), 0);
@@ -313,8 +325,9 @@ TEST_F(FieldRulesTest, LooseClusterFallsBottomRowFirstRightToLeftAndTalliesTwoPe
 
 TEST_F(FieldRulesTest, WebBallHoldsItsClusterUp) {
     HoldLevel(false);
-    Field(5, 4, Row({"ZR", "ZR", "ReNo", "ZR", "ZR"}) + Row({"ZR", "ZR", "ReNo", "ZR", "ZR"}) +
-                    Row({"ZR", "ZR", "BlNo", "ZR", "ZR"}) + Row({"ZR", "ReNo", "ReNo", "ReNo", "GrWe"}));
+    Field(5, 4,
+          Row({"ZR", "ZR", "ReNo", "ZR", "ZR"}) + Row({"ZR", "ZR", "ReNo", "ZR", "ZR"}) +
+              Row({"ZR", "ZR", "BlNo", "ZR", "ZR"}) + Row({"ZR", "ReNo", "ReNo", "ReNo", "GrWe"}));
     BottomWall();
     Step(1, kDt);
     log = EventLog{};
@@ -338,7 +351,8 @@ TEST_P(BossRefillTest, BossFieldGetsABlockAtEightyEightBallsNotAtEightyNine) {
     std::string text;
     for (int r = 9; r >= 2; --r)
         for (int c = 0; c < 11; ++c) text += (r == 2 && c < 2 ? "ReNo" : "BlNo") + std::string("-");
-    for (int c = 0; c < 11; ++c) text += (c >= 2 && c < 2 + extra ? "BlNo" : "ZR") + std::string(c < 10 ? "-" : "");
+    for (int c = 0; c < 11; ++c)
+        text += (c >= 2 && c < 2 + extra ? "BlNo" : "ZR") + std::string(c < 10 ? "-" : "");
     Field(11, 10, text, {block});
     ASSERT_EQ(field->CountBallsOnField(), 88 + extra);
     Land(ShotBall(BallColor::Red, 0, 1));
@@ -355,7 +369,9 @@ TEST_P(BossRefillTest, BossFieldGetsABlockAtEightyEightBallsNotAtEightyNine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BallsLeft, BossRefillTest, testing::Values(2, 3),
-                         [](const testing::TestParamInfo<int>& i) { return std::to_string(86 + i.param) + "Left"; });
+                         [](const testing::TestParamInfo<int>& i) {
+                             return std::to_string(86 + i.param) + "Left";
+                         });
 
 TEST_F(FieldRulesTest, ClearedBoardReportsThePassedLevelAndNoBallLeft) {
     HoldLevel(false, "lvl_0007");
@@ -363,9 +379,9 @@ TEST_F(FieldRulesTest, ClearedBoardReportsThePassedLevelAndNoBallLeft) {
     Field(4, 4, Row({"ZR", "ReNo", "ReNo", "ZR"}));
     Land(ShotBall(BallColor::Red, 1, 2));
     Step(24, kDt);
-    const std::vector<std::string> tail = {"OnGameFieldChanged", "OnAllFieldActionsEnd",
-                                           "OnChangeAchievementData 0 6", "OnUpdateMissionData 0 1",
-                                           "OnNoBallOnField", "OnHelperDeactivated"};
+    const std::vector<std::string> tail = {
+        "OnGameFieldChanged",      "OnAllFieldActionsEnd", "OnChangeAchievementData 0 6",
+        "OnUpdateMissionData 0 1", "OnNoBallOnField",      "OnHelperDeactivated"};
     const std::vector<std::string> all = log.Main();
     ASSERT_GE(all.size(), tail.size());
     EXPECT_EQ(std::vector<std::string>(all.end() - static_cast<long>(tail.size()), all.end()), tail);
@@ -388,7 +404,8 @@ TEST_P(NoTargetTest, ShotWithoutTargetCellEndsTheTurnOnce) {
     Land(shot);  // a second report of the same ball removes nothing more and ends nothing
     const std::vector<std::string> expected =
         boss ? std::vector<std::string>{"OnShootBallTurnEnd", "OnHelperDeactivated"}
-             : std::vector<std::string>{"OnAllFieldActionsEnd", "OnCountBallsOnFieldChecked", "OnHelperDeactivated"};
+             : std::vector<std::string>{"OnAllFieldActionsEnd", "OnCountBallsOnFieldChecked",
+                                        "OnHelperDeactivated"};
     EXPECT_EQ(log.Main(), expected);
     EXPECT_TRUE(shot->IsRemoved());
     EXPECT_EQ(field->CountBallsOnField(), 2);
@@ -413,7 +430,8 @@ TEST_F(FieldRulesTest, DragonStrikeOnAnEmptyCellTakesTheNoGroupPath) {
     Field(4, 4, Row({"BlNo", "BlNo", "ZR", "ZR"}));
     BossEvent::OnBossDestroyBall().Invoke(grid->CellAt(3, 3));
     EXPECT_TRUE(logs.Contains("Can't get ball group cells!"));
-    EXPECT_EQ(log.Main(), (std::vector<std::string>{"OnGameFieldChanged", "OnShootBallTurnEnd", "OnHelperDeactivated"}));
+    EXPECT_EQ(log.Main(),
+              (std::vector<std::string>{"OnGameFieldChanged", "OnShootBallTurnEnd", "OnHelperDeactivated"}));
 }
 
 TEST_F(FieldRulesTest, DragonStrikeDestroysTheGroupAsAShotWould) {

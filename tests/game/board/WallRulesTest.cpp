@@ -20,12 +20,14 @@ class WallRulesTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        GameplayEvent::OnAllFieldActionsEnd().AddListener(nullptr, "t", [this] { ends.push_back("OnAllFieldActionsEnd"); });
-        BossEvent::OnShootBallTurnEnd().AddListener(nullptr, "t", [this](const std::map<BallColor, int>&) {
-            ends.push_back("OnShootBallTurnEnd");
-        });
-        HelperEvent::OnHelperDeactivated().AddListener(nullptr, "t", [this] { ends.push_back("OnHelperDeactivated"); });
-        GameplayEvent::OnActiveBallSetOnField().AddListener(nullptr, "t", [this](Ball* b) { landed.push_back(b); });
+        GameplayEvent::OnAllFieldActionsEnd().AddListener(nullptr, "t",
+                                                          [this] { ends.push_back("OnAllFieldActionsEnd"); });
+        BossEvent::OnShootBallTurnEnd().AddListener(
+            nullptr, "t", [this](const std::map<BallColor, int>&) { ends.push_back("OnShootBallTurnEnd"); });
+        HelperEvent::OnHelperDeactivated().AddListener(nullptr, "t",
+                                                       [this] { ends.push_back("OnHelperDeactivated"); });
+        GameplayEvent::OnActiveBallSetOnField().AddListener(nullptr, "t",
+                                                            [this](Ball* b) { landed.push_back(b); });
     }
 
     void HoldLevel(bool boss) {
@@ -191,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Level, DestroyWallTest, testing::Bool(),
 TEST_F(WallRulesTest, BallOutsideAnyDropEndsNoShotAtTheDestroyWall) {
     HoldLevel(false);
     StartField("");
-    WallSettings& wall = Wall("WallBottom", WallPosition::Bottom, WallFunction::Destroy, {0, -20}, {40, 2}, true);
+    WallSettings& wall =
+        Wall("WallBottom", WallPosition::Bottom, WallFunction::Destroy, {0, -20}, {40, 2}, true);
     Ball* stray = Flying({0, -10}, {0, -60}, nullptr);
     stray->isActiveBall = false;
     Step(8, kDt);
