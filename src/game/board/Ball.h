@@ -18,6 +18,7 @@
 namespace hexfall {
 
 class HexCell;
+class LevelField;
 class ScorePopup;
 
 class Ball final : public Component {
@@ -53,6 +54,17 @@ public:
 
     void Start() override;
 
+    // Arrival and flight guard (BallContact.cpp).
+    // The flying active ball reaching its target cell's trigger reports its arrival.
+    void OnTriggerEnter2D(Collider2D& other) override;
+    // A flight that lasts longer than kMaxFlightSeconds or climbs above the field ends as a shot
+    // without a target cell.
+    void Update() override;
+    // DestroyBall once: the board's rules remove a ball through here, so a second removal of the same
+    // ball (a second wall contact, a cell listed twice) is ignored. False when it was already removed.
+    bool DestroyBallOnce(ScoreType scoreType);
+    static constexpr float kMaxFlightSeconds = 5.0f;
+
     BallType ballType = BallType::Normal;
     BallColor color = BallColor::None;
     Ref<SpriteRenderer> coverSprite;
@@ -83,6 +95,9 @@ public:
 
 private:
     Routine MoveBallRoutine();
+    bool isRemoved = false;
+    float flightSeconds = 0;
+    Ref<LevelField> flightField;  // the field whose top bounds the flight, found on first use
     bool _isHighLight = false;
     Ref<Rigidbody2D> _rbBall;
     Ref<Component> _cameraSettings;
