@@ -224,6 +224,7 @@ void ReadShooter(const json& j, BoardConfig::Shooter& s) {
     Read(j, "previewSpeed", s.previewSpeed);
     Read(j, "selfUnlockDelay", s.selfUnlockDelay);
     s.countTextPosition = ReadVector(j, "countTextPosition", s.countTextPosition);
+    Read(j, "landingRows", s.landingRows);
 }
 
 // A sprite child scaled to the given width (or height), drawn on the layer.
@@ -428,8 +429,11 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     BuildWall("WallBottom", "", {0, config.wallBottomY}, {2 * (fieldHalf + t), t}, true, true);
 
     LevelData* data = LevelDataHolder::LevelData();
-    const int height = boss ? 0 : LevelRows(data, config);
-    const int finalHeight = boss ? config.bossBlockCount * config.bossBlockRows : height;
+    // Empty rows under the level's balls: a shot lands in a cell, so it needs cells below the lowest ball.
+    // An even count keeps the parity of the text's top row.
+    const int landing = std::max(0, config.shooter.landingRows + config.shooter.landingRows % 2);
+    const int height = landing + (boss ? 0 : LevelRows(data, config));
+    const int finalHeight = boss ? landing + config.bossBlockCount * config.bossBlockRows : height;
 
     GameObject& fieldGo = CreateGameObject("LevelField");
     GameObject& gridGo = CreateGameObject("HexGrid", &fieldGo.transform());

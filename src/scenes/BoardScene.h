@@ -84,6 +84,7 @@ struct BoardConfig {
         float previewSpeed = 30;
         float selfUnlockDelay = 1.0f;
         engine::Vector2 countTextPosition{0, -820};
+        int landingRows = 14;  // empty grid rows under the level's text, where shots can land
     } shooter;
 
     // assets/config/board.json over the defaults above; a missing or broken file is logged.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -100,7 +101,10 @@ void InputScriptPlayer::FeedUntil(float seconds) {
     const auto& events = script_.events();
     while (next_ < events.size() && events[next_].time <= seconds) {
         const InputScriptEvent& e = events[next_++];
-        Input::FeedPointerMove({e.pixel.x, screenHeight_ - e.pixel.y});
+        float height = screenHeight_;
+        if (height <= 0)
+            if (Camera* cam = Camera::main()) height = static_cast<float>(cam->pixelHeight());
+        Input::FeedPointerMove({e.pixel.x, height - e.pixel.y});
         if (e.action == InputScriptAction::Press) Input::FeedButton(0, true);
         if (e.action == InputScriptAction::Release) Input::FeedButton(0, false);
     }

@@ -37,11 +37,12 @@ private:
 };
 
 // Plays a script into Input: at the end of each frame every event due by then is fed, so the next frame
-// sees it. Pixels are flipped to the engine's screen space (origin bottom-left) with the height given.
+// sees it. Pixels are flipped to the engine's screen space (origin bottom-left) with the height given,
+// or with the main camera's pixel height when the height given is 0 or less.
 class InputScriptPlayer final : public EngineSystem {
 public:
-    // Adds a player for the script to the current App. screenHeight in pixels (the window's height).
-    static InputScriptPlayer& Start(InputScript script, float screenHeight);
+    // Adds a player for the script to the current App. screenHeight in pixels (0: the main camera's).
+    static InputScriptPlayer& Start(InputScript script, float screenHeight = 0);
 
     void EndFrame() override;
     // True once every event has been fed.
