@@ -27,6 +27,7 @@
 #include "game/board/Shooter.h"
 #include "game/board/TextContainer.h"
 #include "game/board/Trajectory.h"
+#include "scenes/BoardBoosters.h"
 #include "scenes/SceneKit.h"
 #include "game/frame/GameScenes.h"
 #include "game/rewards/SkinDataController.h"
@@ -457,6 +458,8 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     field.SetBallTemplate(MakeBallTemplate(config));
 
     BuildCatapult(config, field);
+    if (GameObject* shooterGo = GameObject::Find("Shooter"))
+        if (Shooter* shooter = shooterGo->GetComponent<Shooter>()) BuildBoosters(config, *shooter);
 }
 
 void RegisterBoardScenes() {
