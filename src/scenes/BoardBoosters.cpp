@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -103,6 +104,12 @@ Prefab MakeHelperBallTemplate(const BoardConfig& config, BallType kind) {
                       base.build(go);
                       Ball* ball = go.GetComponent<Ball>();
                       ball->SetBall(BallColor::None, kind);
+                      // Like the catapult's plain balls: no mass, no gravity, a trigger until it lands.
+                      if (Rigidbody2D* rb = ball->rb2d()) {
+                          rb->setMass(0);
+                          rb->setGravityScale(0);
+                      }
+                      if (CircleCollider2D* circle = ball->CircleCollider()) circle->setIsTrigger(true);
                       if (kind != BallType::Firework) return;
                       GameObject& hit = CreateGameObject("Hitbox", &go.transform());
                       auto& box = hit.AddComponent<BoxCollider2D>();
