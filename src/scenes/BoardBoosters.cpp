@@ -71,20 +71,28 @@ struct BoostersConfig {
 
 const char* KindName(BallType kind) {
     switch (kind) {
-        case BallType::Bomb: return "Bomb";
-        case BallType::Firework: return "Firework";
-        case BallType::Rainbow: return "Rainbow";
-        default: return "Ziczac";
+        case BallType::Bomb:
+            return "Bomb";
+        case BallType::Firework:
+            return "Firework";
+        case BallType::Rainbow:
+            return "Rainbow";
+        default:
+            return "Ziczac";
     }
 }
 
 // The counter slot of a kind in HelpUI's order.
 size_t CounterIndex(BallType kind) {
     switch (kind) {
-        case BallType::Bomb: return 0;
-        case BallType::Ziczac: return 1;
-        case BallType::Rainbow: return 2;
-        default: return 3;
+        case BallType::Bomb:
+            return 0;
+        case BallType::Ziczac:
+            return 1;
+        case BallType::Rainbow:
+            return 2;
+        default:
+            return 3;
     }
 }
 
@@ -137,15 +145,16 @@ void BuildBoosters(const BoardConfig& config, Shooter& shooter) {
         const BallType kind = c.kinds[i];
         const std::string name = KindName(kind);
         const float s = c.buttonSize;
-        Image& frame = MakeImage(name + "Btn", canvas.transform(), Box::Centered(c.buttonX[i], c.buttonY, s, s),
-                                 c.frame);
+        Image& frame = MakeImage(name + "Btn", canvas.transform(),
+                                 Box::Centered(c.buttonX[i], c.buttonY, s, s), c.frame);
         Button& button = frame.gameObject().AddComponent<Button>();
         auto& btn = frame.gameObject().AddComponent<HelperBtn>();
         btn.type = kind;
         Image& cover = MakeImage("Helper", frame.transform(), Box::Centered(0, 0, s * 0.7f, s * 0.7f),
                                  c.coverFolder + "/" + name + ".svg");
         cover.raycastTarget = false;
-        Image& cancelImage = MakeImage("Cancel", frame.transform(), Box::Centered(0, 0, s * 0.8f, s * 0.8f), c.cancel);
+        Image& cancelImage =
+            MakeImage("Cancel", frame.transform(), Box::Centered(0, 0, s * 0.8f, s * 0.8f), c.cancel);
         Button& cancel = cancelImage.gameObject().AddComponent<Button>();
         cancelImage.gameObject().SetActive(false);
         btn.helper = &cover.gameObject();

@@ -5,7 +5,9 @@
 
 namespace hexfall {
 
-void HelpUI::Start() { UpdateHelper(); }
+void HelpUI::Start() {
+    UpdateHelper();
+}
 
 void HelpUI::OnEnable() {
     HelperEvent::OnHelperBallShooted().AddListener(this, &HelpUI::UpdateHelper);
@@ -19,13 +21,16 @@ void HelpUI::OnDisable() {
     HelperEvent::OnHelperDeactivated().RemoveAllListenersOf(this);
 }
 
-void HelpUI::OnBallGenerated(Ball* /*ball*/) { UpdateHelper(); }
+void HelpUI::OnBallGenerated(Ball* /*ball*/) {
+    UpdateHelper();
+}
 
 void HelpUI::UpdateHelper() {
     HelperController* stock = HelperController::Instance();
     const BallType order[4] = {BallType::Bomb, BallType::Ziczac, BallType::Rainbow, BallType::Firework};
     for (size_t i = 0; i < actionTxt.size() && i < 4; ++i)
-        if (Text* t = actionTxt[i].get()) t->setText(std::to_string(stock ? stock->GetHelperCount(order[i]) : 0));
+        if (Text* t = actionTxt[i].get())
+            t->setText(std::to_string(stock ? stock->GetHelperCount(order[i]) : 0));
 }
 
 }  // namespace hexfall

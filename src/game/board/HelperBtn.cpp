@@ -56,7 +56,9 @@ void HelperBtn::popHellper() {
     Show(cancelBtn, loaded);
 }
 
-void HelperBtn::HelperEnd() { HelperEvent::OnHelperDeactivated().Invoke(); }
+void HelperBtn::HelperEnd() {
+    HelperEvent::OnHelperDeactivated().Invoke();
+}
 
 void HelperBtn::EnableHelper() {
     Show(helper, true);
@@ -68,8 +70,12 @@ void HelperBtn::DisableAllHelper() {
     Show(cancelBtn, false);
 }
 
-void HelperBtn::DeactivateHelper(Ball* /*ball*/) { canEnable = false; }
+void HelperBtn::DeactivateHelper(Ball* /*ball*/) {
+    canEnable = false;
+}
 
-void HelperBtn::ActiveHelper() { canEnable = true; }
+void HelperBtn::ActiveHelper() {
+    canEnable = true;
+}
 
 }  // namespace hexfall

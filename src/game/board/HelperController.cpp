@@ -7,11 +7,16 @@ namespace hexfall {
 
 const char* HelperController::StockKey(BallType type) {
     switch (type) {
-        case BallType::Bomb: return PlayerPrefsConst::BOMB_HELPER;
-        case BallType::Firework: return PlayerPrefsConst::FIREWORK_HELPER;
-        case BallType::Rainbow: return PlayerPrefsConst::RAINBOW_HELPER;
-        case BallType::Ziczac: return PlayerPrefsConst::ZICZAC_HELPER;
-        default: return nullptr;
+        case BallType::Bomb:
+            return PlayerPrefsConst::BOMB_HELPER;
+        case BallType::Firework:
+            return PlayerPrefsConst::FIREWORK_HELPER;
+        case BallType::Rainbow:
+            return PlayerPrefsConst::RAINBOW_HELPER;
+        case BallType::Ziczac:
+            return PlayerPrefsConst::ZICZAC_HELPER;
+        default:
+            return nullptr;
     }
 }
 

@@ -131,11 +131,20 @@ void HelperManager::TryHighLightBall(HexCell* targetCell, bool isTrajectoryEnabl
     if (!isTrajectoryEnable || helperType == BallType::Normal) return;
     std::vector<HexCell*> cells;
     switch (helperType) {
-        case BallType::Bomb: cells = FindBombBallTarget(targetCell); break;
-        case BallType::Rainbow: cells = FindRainbowBallTarget(targetCell); break;
-        case BallType::Ziczac: cells = FindZiczacBallTarget(targetCell); break;
-        case BallType::Firework: cells = FindMissileBallTarget(); break;
-        default: return;
+        case BallType::Bomb:
+            cells = FindBombBallTarget(targetCell);
+            break;
+        case BallType::Rainbow:
+            cells = FindRainbowBallTarget(targetCell);
+            break;
+        case BallType::Ziczac:
+            cells = FindZiczacBallTarget(targetCell);
+            break;
+        case BallType::Firework:
+            cells = FindMissileBallTarget();
+            break;
+        default:
+            return;
     }
     for (HexCell* cell : cells) {
         Ball* b = cell->GetBall();
@@ -149,9 +158,13 @@ void HelperManager::SetHelperType(HelperBtn* btn) {
     if (btn) helperType = btn->Type();
 }
 
-void HelperManager::RemoveHelperType() { helperType = BallType::Normal; }
+void HelperManager::RemoveHelperType() {
+    helperType = BallType::Normal;
+}
 
-void HelperManager::RemoveCurrentHelperBall() { currentHelperBall = nullptr; }
+void HelperManager::RemoveCurrentHelperBall() {
+    currentHelperBall = nullptr;
+}
 
 void HelperManager::SetCurrentHelperBall(Ball* ball) {
     currentHelperBall = ball;

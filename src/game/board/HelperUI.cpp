@@ -4,9 +4,13 @@
 
 namespace hexfall {
 
-void HelperUI::Awake() { GameplayEvent::OnMoveGameObjectDone().AddListener(this, &HelperUI::ActivateHelper); }
+void HelperUI::Awake() {
+    GameplayEvent::OnMoveGameObjectDone().AddListener(this, &HelperUI::ActivateHelper);
+}
 
-void HelperUI::OnDestroy() { GameplayEvent::OnMoveGameObjectDone().RemoveAllListenersOf(this); }
+void HelperUI::OnDestroy() {
+    GameplayEvent::OnMoveGameObjectDone().RemoveAllListenersOf(this);
+}
 
 void HelperUI::ActivateHelper() {
     for (const Ref<GameObject>& go : helpers)

@@ -30,11 +30,20 @@ void LevelField::DoHelperAction(Ball* ball) {
     if (SpriteRenderer* sr = ball->BallSprite()) sr->sortingLayerName = "HelperBall";
     GameplayEvent::OnActiveBallSetOnField().Invoke(ball);
     switch (ball->ballType) {
-        case BallType::Bomb: ExplodeNeiborBall(ball); break;
-        case BallType::Firework: ExploidFirework(ball); break;
-        case BallType::Rainbow: ExploidRainbowBall(ball); break;
-        case BallType::Ziczac: ExploidZiczac(ball); break;
-        default: break;
+        case BallType::Bomb:
+            ExplodeNeiborBall(ball);
+            break;
+        case BallType::Firework:
+            ExploidFirework(ball);
+            break;
+        case BallType::Rainbow:
+            ExploidRainbowBall(ball);
+            break;
+        case BallType::Ziczac:
+            ExploidZiczac(ball);
+            break;
+        default:
+            break;
     }
 }
 
@@ -80,7 +89,9 @@ void LevelField::ExploidZiczac(Ball* ball) {
     HelperEvent::OnAllHelperTargetDestroyed().Invoke();
 }
 
-void LevelField::ExploidRainbowBall(Ball* ball) { TryDestroyRainbowBall(ball->targetCell.get(), ball); }
+void LevelField::ExploidRainbowBall(Ball* ball) {
+    TryDestroyRainbowBall(ball->targetCell.get(), ball);
+}
 
 void LevelField::TryDestroyRainbowBall(HexCell* targetCell, Ball* ball) {
     canDestroyBall = false;
@@ -94,7 +105,8 @@ void LevelField::TryDestroyRainbowBall(HexCell* targetCell, Ball* ball) {
     // Colours in order of first appearance; a colour with more than one entry keeps all of them.
     std::vector<BallColor> colors;
     for (const HexCell* c : pool)
-        if (const Ball* b = c->GetBall(); b && std::find(colors.begin(), colors.end(), b->color) == colors.end())
+        if (const Ball* b = c->GetBall();
+            b && std::find(colors.begin(), colors.end(), b->color) == colors.end())
             colors.push_back(b->color);
     std::vector<HexCell*> list;
     for (BallColor color : colors) {

@@ -38,7 +38,8 @@ std::string FullText(int width, int height, const std::vector<std::pair<int, int
     for (int row = height - 1; row >= 0; --row) {
         for (int col = 0; col < width; ++col) {
             const bool isEmpty = std::find(empty.begin(), empty.end(), std::pair{col, row}) != empty.end();
-            out += (col ? "-" : "") + std::string(isEmpty ? "ZR" : std::string(colors[(col + row) % 3]) + "No");
+            out +=
+                (col ? "-" : "") + std::string(isEmpty ? "ZR" : std::string(colors[(col + row) % 3]) + "No");
         }
         out += "\n";
     }
@@ -49,11 +50,14 @@ class BoosterTargets : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        HelperEvent::OnAllHelperTargetDestroyed().AddListener(nullptr, "t", [this] { events.push_back("Targets"); });
-        GameplayEvent::OnAllFieldActionsEnd().AddListener(nullptr, "t", [this] { events.push_back("FieldEnd"); });
-        BossEvent::OnShootBallTurnEnd().AddListener(nullptr, "t",
-                                                    [this](const std::map<BallColor, int>&) { events.push_back("BossEnd"); });
-        HelperEvent::OnHelperDeactivated().AddListener(nullptr, "t", [this] { events.push_back("Deactivated"); });
+        HelperEvent::OnAllHelperTargetDestroyed().AddListener(nullptr, "t",
+                                                              [this] { events.push_back("Targets"); });
+        GameplayEvent::OnAllFieldActionsEnd().AddListener(nullptr, "t",
+                                                          [this] { events.push_back("FieldEnd"); });
+        BossEvent::OnShootBallTurnEnd().AddListener(
+            nullptr, "t", [this](const std::map<BallColor, int>&) { events.push_back("BossEnd"); });
+        HelperEvent::OnHelperDeactivated().AddListener(nullptr, "t",
+                                                       [this] { events.push_back("Deactivated"); });
     }
     void TearDown() override {
         HelperManager::ResetState();
@@ -92,7 +96,8 @@ protected:
     }
 
     // After the arrival: exactly the expected cells' balls were removed.
-    static void ExpectRemoved(const std::map<HexCell*, Ball*>& before, const std::vector<HexCell*>& expected) {
+    static void ExpectRemoved(const std::map<HexCell*, Ball*>& before,
+                              const std::vector<HexCell*>& expected) {
         for (const auto& [cell, ball] : before) {
             const bool want = std::find(expected.begin(), expected.end(), cell) != expected.end();
             EXPECT_EQ(ball->IsRemoved(), want) << "cell " << cell->Coordinates()->ToString();
@@ -114,7 +119,8 @@ TEST_F(BoosterTargets, BombRemovesEveryBallWithinTwoStepsAlsoAtTheGridEdge) {
         HexCell* landing = grid->CellAt(col, row);
         std::vector<HexCell*> expected;
         for (const Ref<HexCell>& c : grid->Cells())
-            if (c.get() != landing && c->GetBall() && Distance(c.get(), landing) <= 2) expected.push_back(c.get());
+            if (c.get() != landing && c->GetBall() && Distance(c.get(), landing) <= 2)
+                expected.push_back(c.get());
         std::vector<HexCell*> found = HelperManager::FindBombBallTarget(landing);
         std::sort(found.begin(), found.end());
         std::sort(expected.begin(), expected.end());
@@ -143,8 +149,10 @@ TEST_F(BoosterTargets, ZigzagTakesTheDiagonalsButNotTheCellBeforeTheEdge) {
         Field(7, 4, FullText(7, 4, {{3, row}}));
         HexCell* landing = grid->CellAt(3, row);
         std::vector<HexCell*> nw, ne;
-        for (HexCell* c = landing->GetNeighbor(HexDirection::NW); c; c = c->GetNeighbor(HexDirection::NW)) nw.push_back(c);
-        for (HexCell* c = landing->GetNeighbor(HexDirection::NE); c; c = c->GetNeighbor(HexDirection::NE)) ne.push_back(c);
+        for (HexCell* c = landing->GetNeighbor(HexDirection::NW); c; c = c->GetNeighbor(HexDirection::NW))
+            nw.push_back(c);
+        for (HexCell* c = landing->GetNeighbor(HexDirection::NE); c; c = c->GetNeighbor(HexDirection::NE))
+            ne.push_back(c);
         ASSERT_EQ(nw.size(), static_cast<size_t>(3 - row));
         ASSERT_EQ(ne.size(), static_cast<size_t>(3 - row));
 
@@ -170,7 +178,8 @@ TEST_F(BoosterTargets, ZigzagListsEmptyCellsOnItsWayAndStopsAfterFiveSteps) {
     Field(12, 9, "");
     HexCell* landing = grid->CellAt(0, 0);
     std::vector<HexCell*> ne;
-    for (HexCell* c = landing->GetNeighbor(HexDirection::NE); c; c = c->GetNeighbor(HexDirection::NE)) ne.push_back(c);
+    for (HexCell* c = landing->GetNeighbor(HexDirection::NE); c; c = c->GetNeighbor(HexDirection::NE))
+        ne.push_back(c);
     ASSERT_GE(ne.size(), 7u);
     const std::vector<HexCell*> list = HelperManager::FindZiczacBallTarget(landing);
     const std::vector<HexCell*> expected{ne[0], ne[0], ne[1], ne[2], ne[3], ne[4]};
@@ -186,7 +195,9 @@ TEST_F(BoosterTargets, RainbowRemovesItsNeighboursAndTheSameColourGroupsTouching
     };
     const Case cases[] = {
         {"two lone balls of different colours", "ZR-ZR-ReNo-ZR-GrNo-ZR-ZR", {2, 4}},
-        {"a red pair on one side, a green two cells off on the other", "ZR-ReNo-ReNo-ZR-GrNo-ZR-GrNo", {1, 2, 4}},
+        {"a red pair on one side, a green two cells off on the other",
+         "ZR-ReNo-ReNo-ZR-GrNo-ZR-GrNo",
+         {1, 2, 4}},
     };
     bool first = true;
     for (const Case& c : cases) {
@@ -272,7 +283,8 @@ TEST_F(FireworkTargets, StrikeSparesBallsAboveTheViewAndFliesOn) {
     // A camera whose top edge runs between the two top rows.
     GameObject& camGo = CreateGameObject("Main Camera");
     camGo.setTag("MainCamera");
-    const float cut = (grid->CellAt(0, 5)->transform().position().y + grid->CellAt(0, 4)->transform().position().y) / 2;
+    const float cut =
+        (grid->CellAt(0, 5)->transform().position().y + grid->CellAt(0, 4)->transform().position().y) / 2;
     camGo.transform().setPosition({0, cut - 20, -10});
     camGo.AddComponent<Camera>().setOrthographicSize(20);
     Ball* ball = Firework(0);
