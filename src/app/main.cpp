@@ -18,6 +18,9 @@
 #include "engine/sdl/SdlVideo.h"
 #include "engine/store/Storage.h"
 #include "scenes/SceneRegistry.h"
+#ifdef HEXFALL_HAVE_GTK
+#include "engine/gtk/GtkFileDialog.h"
+#endif
 
 namespace {
 
@@ -113,6 +116,9 @@ int main(int argc, char** argv) {
         if (auto audio = engine::sdl::CreateMixerAudioBackend())
             engine::AudioSystem::Get().SetBackend(std::move(audio));
     engine::RenderSystem::Get();
+#ifdef HEXFALL_HAVE_GTK
+    if (windowed) engine::gtk::InstallGtkFileDialog();
+#endif
 
     hexfall::scenes::RegisterAll();
     StartFirstScene(app, options);
