@@ -110,10 +110,13 @@ std::shared_ptr<const SkinBallSO> Entry(const SkinCatalogue& catalogue, const st
 Prefab MakeGridCellTemplate(float cell) {
     return Prefab{"GridUI", [cell](GameObject& go) {
                       RectTransform::Of(go).sizeDelta = {cell, cell};
-                      Image& empty = go.AddComponent<Image>();
-                      empty.setSprite(Sprite::Load("sprites/board/CellMarker.svg"));
+                      // The cell's own box is the click target; what it shows lives on its children.
+                      Image& hit = go.AddComponent<Image>();
+                      hit.setColor({1, 1, 1, 0});
+                      Image& empty = MakeImage("Empty", go.transform(), Box::Stretch(),
+                                               "sprites/board/CellMarker.svg", {1, 1, 1, 0.55f});
                       empty.preserveAspect = true;
-                      empty.setColor({1, 1, 1, 0.55f});
+                      empty.raycastTarget = false;
                       Image& ball = MakeImage("Ball", go.transform(), Box::Stretch());
                       ball.raycastTarget = false;
                       Image& cover = MakeImage("Cover", go.transform(), Box::Stretch());
@@ -123,9 +126,8 @@ Prefab MakeGridCellTemplate(float cell) {
                       grid.Ball = &ball;
                       grid.Cover = &cover;
                       grid.ResetGrid();
-                      // The click target stays the whole cell, whatever it shows.
                       Button& button = go.AddComponent<Button>();
-                      button.setTargetGraphic(&empty);
+                      button.setTargetGraphic(&hit);
                       button.onClick.AddListener(&grid, &GridUI::SelectBall);
                   }};
 }

@@ -116,23 +116,24 @@ TEST_F(LevelEditorTest, BrushesPaintKindThenColourAndNoneNormalErases) {
     cell.SelectBall();
     EXPECT_EQ(cell.BallColor(), BallColor::None);
     EXPECT_EQ(Picture(), "NoBo-ZR\n");
-    EXPECT_TRUE(cell.Cover->gameObject().activeSelf());
-    EXPECT_FALSE(cell.Ball->gameObject().activeSelf());
-    EXPECT_FALSE(cell.cellImage->gameObject().activeSelf());
+    EXPECT_TRUE(cell.Cover->gameObject().activeInHierarchy());
+    EXPECT_FALSE(cell.Ball->gameObject().activeInHierarchy());
+    EXPECT_FALSE(cell.cellImage->gameObject().activeInHierarchy());
+    EXPECT_TRUE(cell.gameObject().activeInHierarchy());  // painting never hides the cell itself
 
     Brush(BallType::Normal, BallColor::Red);  // over the bomb: a red normal ball in one click
     cell.SelectBall();
     EXPECT_EQ(Picture(), "ReNo-ZR\n");
     EXPECT_EQ(editor->SelectedCell(), &cell);
-    EXPECT_TRUE(cell.Ball->gameObject().activeSelf());
-    EXPECT_FALSE(cell.Cover->gameObject().activeSelf());
+    EXPECT_TRUE(cell.Ball->gameObject().activeInHierarchy());
+    EXPECT_FALSE(cell.Cover->gameObject().activeInHierarchy());
     ASSERT_NE(cell.Ball->sprite(), nullptr);
     EXPECT_EQ(cell.Ball->sprite(), editor->BallImage()[static_cast<size_t>(ColourIndex(BallColor::Red))]->Sprite());
 
     Brush(BallType::Normal, BallColor::None);
     cell.SelectBall();
     EXPECT_FALSE(cell.HasBall());
-    EXPECT_TRUE(cell.cellImage->gameObject().activeSelf());
+    EXPECT_TRUE(cell.cellImage->gameObject().activeInHierarchy());
     EXPECT_EQ(Picture(), "ZR-ZR\n");
 
     // The two-letter painters act on the selected cell.
