@@ -102,7 +102,8 @@ RectTransform& MakeScrollView(const std::string& name, Transform& parent, const 
 
 std::shared_ptr<const SkinBallSO> Entry(const SkinCatalogue& catalogue, const std::string& id) {
     auto it = catalogue.byId.find(id);
-    auto entry = it == catalogue.byId.end() ? nullptr : std::dynamic_pointer_cast<const SkinBallSO>(it->second);
+    auto entry =
+        it == catalogue.byId.end() ? nullptr : std::dynamic_pointer_cast<const SkinBallSO>(it->second);
     if (!entry) Debug::LogWarning("Level editor palette: no ball entry " + id);
     return entry;
 }
@@ -139,12 +140,13 @@ Prefab MakePaletteButtonTemplate(Vector2 size) {
                       bg.setColor(kButton);
                       Button& button = go.AddComponent<Button>();
                       const float icon = std::min(size.x - 16, size.y - 44);
-                      Image& iconImage =
-                          MakeImage("Icon", go.transform(), {{0.5f, 1}, {0.5f, 1}, {0, -6}, {icon, icon}, {0.5f, 1}});
+                      Image& iconImage = MakeImage("Icon", go.transform(),
+                                                   {{0.5f, 1}, {0.5f, 1}, {0, -6}, {icon, icon}, {0.5f, 1}});
                       iconImage.preserveAspect = true;
                       iconImage.raycastTarget = false;
-                      Text& label = MakeText("Label", go.transform(), {{0, 0}, {1, 0}, {0, 4}, {0, 34}, {0.5f, 0}}, "",
-                                             19, Color::white(), true);
+                      Text& label =
+                          MakeText("Label", go.transform(), {{0, 0}, {1, 0}, {0, 4}, {0, 34}, {0.5f, 0}}, "",
+                                   19, Color::white(), true);
                       auto& choose = go.AddComponent<ChooseButtonUI>();
                       choose.btn = &button;
                       choose.text = &label;
@@ -185,14 +187,17 @@ void BuildLevelEditor(Scene&) {
     const char* const actions[] = {"Update", "Reset", "Save", "Load"};
     Button* actionButtons[4] = {};
     for (int i = 0; i < 4; ++i)
-        actionButtons[i] = &MakeButton(std::string(actions[i]) + "Button", tools,
-                                       {{0, 0.5f}, {0, 0.5f}, {300 + 180.f * static_cast<float>(i), 0}, {165, 72}, {0, 0.5f}},
-                                       actions[i], kButton, 34);
+        actionButtons[i] = &MakeButton(
+            std::string(actions[i]) + "Button", tools,
+            {{0, 0.5f}, {0, 0.5f}, {300 + 180.f * static_cast<float>(i), 0}, {165, 72}, {0, 0.5f}},
+            actions[i], kButton, 34);
 
     // The grid in a scroll view, so tall levels still fit.
     const float cell = 78, step = 86;
-    RectTransform& content = MakeScrollView("GridView", root, {{0, 1}, {1, 1}, {0, -215}, {-40, 1150}, {0.5f, 1}});
-    GameObject& gridGo = MakeUiObject("HexGrid", content.transform(), {{0.5f, 1}, {0.5f, 1}, {0, -16}, {0, 0}, {0.5f, 1}});
+    RectTransform& content =
+        MakeScrollView("GridView", root, {{0, 1}, {1, 1}, {0, -215}, {-40, 1150}, {0.5f, 1}});
+    GameObject& gridGo =
+        MakeUiObject("HexGrid", content.transform(), {{0.5f, 1}, {0.5f, 1}, {0, -16}, {0, 0}, {0.5f, 1}});
     auto& layout = gridGo.AddComponent<HexCellLayout>();
     layout.columns = board.gridWidth;
     layout.cell = cell;
@@ -214,18 +219,22 @@ void BuildLevelEditor(Scene&) {
     Caption(b, {{0, 0.5f}, {0, 0.5f}, {160, 0}, {130, 80}, {0, 0.5f}}, "Colour", 30);
     Image& ballIcon = MakeImage("CurrentBall", b, {{0, 0.5f}, {0, 0.5f}, {290, 0}, {84, 84}, {0, 0.5f}});
     ballIcon.preserveAspect = true;
-    Text& ballCode = Caption(b, {{0, 0.5f}, {0, 0.5f}, {380, 0}, {80, 80}, {0, 0.5f}}, "", 38, Color::white());
+    Text& ballCode =
+        Caption(b, {{0, 0.5f}, {0, 0.5f}, {380, 0}, {80, 80}, {0, 0.5f}}, "", 38, Color::white());
     Caption(b, {{0, 0.5f}, {0, 0.5f}, {470, 0}, {100, 80}, {0, 0.5f}}, "Kind", 30);
     Image& typeIcon = MakeImage("CurrentType", b, {{0, 0.5f}, {0, 0.5f}, {570, 0}, {84, 84}, {0, 0.5f}});
     typeIcon.preserveAspect = true;
-    Text& typeCode = Caption(b, {{0, 0.5f}, {0, 0.5f}, {660, 0}, {80, 80}, {0, 0.5f}}, "", 38, Color::white());
-    Caption(b, {{1, 0.5f}, {1, 0.5f}, {-20, 0}, {240, 80}, {1, 0.5f}}, "None + Normal\nerases a cell", 24).alignment =
-        TextAnchor::MiddleRight;
+    Text& typeCode =
+        Caption(b, {{0, 0.5f}, {0, 0.5f}, {660, 0}, {80, 80}, {0, 0.5f}}, "", 38, Color::white());
+    Caption(b, {{1, 0.5f}, {1, 0.5f}, {-20, 0}, {240, 80}, {1, 0.5f}}, "None + Normal\nerases a cell", 24)
+        .alignment = TextAnchor::MiddleRight;
 
     Caption(root, {{0, 0}, {1, 0}, {0, 360}, {0, 44}, {0.5f, 0}}, "Colours", 30);
-    Transform& colours = MakePaletteRow("BallButtons", root, {{0, 0}, {1, 0}, {0, 220}, {-40, 140}, {0.5f, 0}}, 6);
+    Transform& colours =
+        MakePaletteRow("BallButtons", root, {{0, 0}, {1, 0}, {0, 220}, {-40, 140}, {0.5f, 0}}, 6);
     Caption(root, {{0, 0}, {1, 0}, {0, 170}, {0, 44}, {0.5f, 0}}, "Kinds", 30);
-    Transform& kinds = MakePaletteRow("TypeButtons", root, {{0, 0}, {1, 0}, {0, 30}, {-40, 140}, {0.5f, 0}}, 4);
+    Transform& kinds =
+        MakePaletteRow("TypeButtons", root, {{0, 0}, {1, 0}, {0, 30}, {-40, 140}, {0.5f, 0}}, 4);
 
     auto& editor = CreateGameObject("LevelEditorFieldUI").AddComponent<LevelEditorFieldUI>();
     editor.width = std::max(board.gridWidth, 1);
@@ -298,8 +307,9 @@ Prefab MakeWeaponRowTemplate() {
                       for (int i = 0; i < 4; ++i) {
                           const float x = 20 + 245.f * static_cast<float>(i);
                           caption(x, -116, 225, numbers[i]);
-                          *fields[i] = &MakeInput(numbers[i], t, at(x, -146, 225, 60), 32,
-                                                  i == 3 ? ContentType::IntegerNumber : ContentType::DecimalNumber);
+                          *fields[i] =
+                              &MakeInput(numbers[i], t, at(x, -146, 225, 60), 32,
+                                         i == 3 ? ContentType::IntegerNumber : ContentType::DecimalNumber);
                       }
                       const char* choices[] = {"Type", "Element", "Ways", "Rarity"};
                       Ref<Dropdown>* drops[] = {&row.type, &row.element, &row.EarnWays, &row.Rarity};
@@ -337,7 +347,8 @@ void BuildWeaponEditor(Scene&) {
     Caption(root, {{0, 1}, {1, 1}, {0, -115}, {-80, 40}, {0.5f, 1}},
             "Edits change the weapons for this run only; nothing is written to disk.", 26);
 
-    RectTransform& content = MakeScrollView("WeaponList", root, {{0, 0}, {1, 1}, {0, -90}, {-40, -220}, {0.5f, 0.5f}});
+    RectTransform& content =
+        MakeScrollView("WeaponList", root, {{0, 0}, {1, 1}, {0, -90}, {-40, -220}, {0.5f, 0.5f}});
     auto& list = content.gameObject().AddComponent<VerticalLayoutGroup>();
     list.padding = {20, 20, 20, 20};
     list.spacing = 20;

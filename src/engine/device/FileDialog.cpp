@@ -35,6 +35,8 @@ std::unique_ptr<FileDialog> CreateFileDialog() {
     return std::make_unique<NoFileDialog>();
 }
 
-void SetFileDialogFactory(FileDialogFactory factory) { Factory() = std::move(factory); }
+void SetFileDialogFactory(FileDialogFactory factory) {
+    Factory() = std::move(factory);
+}
 
 }  // namespace engine

@@ -39,9 +39,8 @@ bool FileDialogScript::AnswerPending(const std::optional<std::string>& path) {
 }
 
 std::shared_ptr<FileDialogScript> InstallScriptedFileDialog(std::shared_ptr<FileDialogScript> script) {
-    SetFileDialogFactory([script]() -> std::unique_ptr<FileDialog> {
-        return std::make_unique<ScriptedFileDialog>(script);
-    });
+    SetFileDialogFactory(
+        [script]() -> std::unique_ptr<FileDialog> { return std::make_unique<ScriptedFileDialog>(script); });
     return script;
 }
 

@@ -38,15 +38,17 @@ void Show(GtkFileChooserAction action, const FileDialogRequest& request, FileDia
     }
     GtkDialogPumpSystem::Ensure();
     const bool save = action == GTK_FILE_CHOOSER_ACTION_SAVE;
-    GtkFileChooserNative* native =
-        gtk_file_chooser_native_new(request.title.c_str(), nullptr, action, save ? "_Save" : "_Open", "_Cancel");
+    GtkFileChooserNative* native = gtk_file_chooser_native_new(request.title.c_str(), nullptr, action,
+                                                               save ? "_Save" : "_Open", "_Cancel");
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(native);
     gtk_file_chooser_set_select_multiple(chooser, FALSE);
     if (save) {
         gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
-        if (!request.defaultName.empty()) gtk_file_chooser_set_current_name(chooser, request.defaultName.c_str());
+        if (!request.defaultName.empty())
+            gtk_file_chooser_set_current_name(chooser, request.defaultName.c_str());
     }
-    if (!request.startFolder.empty()) gtk_file_chooser_set_current_folder(chooser, request.startFolder.c_str());
+    if (!request.startFolder.empty())
+        gtk_file_chooser_set_current_folder(chooser, request.startFolder.c_str());
     for (const FileFilter& f : request.filters) {
         GtkFileFilter* filter = gtk_file_filter_new();  // floating: the chooser takes it
         gtk_file_filter_set_name(filter, f.name.c_str());

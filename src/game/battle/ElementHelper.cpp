@@ -3,8 +3,8 @@
 namespace hexfall {
 
 const std::map<ElementType, ElementType> ElementHelper::counterRelations = {
-    {ElementType::Fire, ElementType::Plant},     {ElementType::Water, ElementType::Fire},
-    {ElementType::Thunder, ElementType::Water},  {ElementType::Earth, ElementType::Thunder},
+    {ElementType::Fire, ElementType::Plant},    {ElementType::Water, ElementType::Fire},
+    {ElementType::Thunder, ElementType::Water}, {ElementType::Earth, ElementType::Thunder},
     {ElementType::Plant, ElementType::Earth},
 };
 

@@ -77,9 +77,11 @@ void GridUI::SetSprite() {
     const hexfall::BallType kind = ballType;
     const hexfall::BallColor colour = ballColor;
     if (Cover && kind != BallType::Normal)
-        Cover->setSprite(FirstSprite(editor->CoverImage(), [kind](const SkinBallSO& e) { return e.BallType() == kind; }));
+        Cover->setSprite(
+            FirstSprite(editor->CoverImage(), [kind](const SkinBallSO& e) { return e.BallType() == kind; }));
     if (Ball && colour != BallColor::None)
-        Ball->setSprite(FirstSprite(editor->BallImage(), [colour](const SkinBallSO& e) { return e.BallColor() == colour; }));
+        Ball->setSprite(FirstSprite(editor->BallImage(),
+                                    [colour](const SkinBallSO& e) { return e.BallColor() == colour; }));
 }
 
 void GridUI::SetBall(hexfall::BallColor color, hexfall::BallType type) {

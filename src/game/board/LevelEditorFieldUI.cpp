@@ -11,9 +11,10 @@
 namespace hexfall {
 namespace {
 
-const char* const kColorNames[] = {"None", "Blue", "Green", "Yellow", "Red", "Orange", "Violet", "Pink", "Cyan"};
-const char* const kTypeNames[] = {"Normal", "Bomb", "Firework", "Rainbow", "Ziczac",
-                                  "Blast",  "Rock", "Lightning", "Web",    "Grass"};
+const char* const kColorNames[] = {"None",   "Blue",   "Green", "Yellow", "Red",
+                                   "Orange", "Violet", "Pink",  "Cyan"};
+const char* const kTypeNames[] = {"Normal", "Bomb", "Firework",  "Rainbow", "Ziczac",
+                                  "Blast",  "Rock", "Lightning", "Web",     "Grass"};
 
 // The whole text as an int, or 0 with a warning (as a number field that holds no integer reads).
 int ParseHeight(const std::string& text) {
@@ -68,8 +69,8 @@ void LevelEditorFieldUI::InitGrid() {
 }
 
 void LevelEditorFieldUI::InitButton() {
-    auto make = [this](Transform* spawn, const SkinBallSO& entry, const char* name, void (LevelEditorFieldUI::*pick)(int),
-                       int index) {
+    auto make = [this](Transform* spawn, const SkinBallSO& entry, const char* name,
+                       void (LevelEditorFieldUI::*pick)(int), int index) {
         GameObject& go = Instantiate(buttonTemplate, spawn);
         ChooseButtonUI* button = go.GetComponent<ChooseButtonUI>();
         if (!button) return;
@@ -125,11 +126,13 @@ void LevelEditorFieldUI::SetCurrentBallColor(int index) {
     }
     const SkinBallSO& entry = *ballImage[static_cast<size_t>(index)];
     currentBallColor = entry.BallColor();
-    ShowBrush(currentBallImage, currentBallText, entry, BallColorConverter::BallColorToText(currentBallColor));
+    ShowBrush(currentBallImage, currentBallText, entry,
+              BallColorConverter::BallColorToText(currentBallColor));
 }
 
 void LevelEditorFieldUI::SetCurrentBallType(int index) {
-    if (index < 0 || index >= static_cast<int>(coverImage.size()) || !coverImage[static_cast<size_t>(index)]) {
+    if (index < 0 || index >= static_cast<int>(coverImage.size()) ||
+        !coverImage[static_cast<size_t>(index)]) {
         Debug::LogWarning("No kind entry " + std::to_string(index) + " in the palette");
         return;
     }
@@ -240,7 +243,8 @@ void LevelEditorFieldUI::SetCell(GridUI& cell, const std::string& piece) {
     const BallType kind = BallTypeConverter::TextToBallType(piece.substr(2));
     cell.SetBallType(kind);
     cell.SetBallColor(color);
-    Debug::Log(std::string(BallColorName(color)) + " " + BallTypeName(kind) + " (" + cell.gameObject().name() + ")");
+    Debug::Log(std::string(BallColorName(color)) + " " + BallTypeName(kind) + " (" +
+               cell.gameObject().name() + ")");
 }
 
 }  // namespace hexfall

@@ -68,7 +68,8 @@ void CheckFloat(const Ref<InputField>& field, float& value, const char* changedL
     if (auto parsed = ParseNumber<float>(field->text()))
         value = *parsed;
     else
-        Debug::LogWarning(weapon + ": " + what + " '" + field->text() + "' is not a number, kept " + FloatText(value));
+        Debug::LogWarning(weapon + ": " + what + " '" + field->text() + "' is not a number, kept " +
+                          FloatText(value));
 }
 
 // Writes an enumeration back when the dropdown's index differs from its value.

@@ -128,7 +128,8 @@ TEST_F(LevelEditorTest, BrushesPaintKindThenColourAndNoneNormalErases) {
     EXPECT_TRUE(cell.Ball->gameObject().activeInHierarchy());
     EXPECT_FALSE(cell.Cover->gameObject().activeInHierarchy());
     ASSERT_NE(cell.Ball->sprite(), nullptr);
-    EXPECT_EQ(cell.Ball->sprite(), editor->BallImage()[static_cast<size_t>(ColourIndex(BallColor::Red))]->Sprite());
+    EXPECT_EQ(cell.Ball->sprite(),
+              editor->BallImage()[static_cast<size_t>(ColourIndex(BallColor::Red))]->Sprite());
 
     Brush(BallType::Normal, BallColor::None);
     cell.SelectBall();
@@ -192,7 +193,8 @@ TEST_F(LevelEditorTest, TypedHeightRebuildsTheGridWithinBounds) {
         for (const Ref<GridUI>& cell : editor->Cells()) EXPECT_FALSE(cell->HasBall());
         bool warned = false;
         for (const auto& line : logs.lines())
-            warned |= line.type == LogType::Warning && k.warning && line.text.find(k.warning) != std::string::npos;
+            warned |=
+                line.type == LogType::Warning && k.warning && line.text.find(k.warning) != std::string::npos;
         EXPECT_EQ(warned, k.warning != nullptr);
     }
     // The old cells are gone from the grid object, not just from the list.
@@ -217,8 +219,9 @@ TEST_F(LevelEditorTest, CancelledDialogsWarnAndChangeNothing) {
     editor = &OpenEditor(2, 2);
     logs.Clear();
     editor->LoadFile();
-    EXPECT_EQ(logs.Texts(), (std::vector<std::string>{"No file dialog on this platform: \"Open File\" cancelled",
-                                                      "No file selected."}));
+    EXPECT_EQ(logs.Texts(),
+              (std::vector<std::string>{"No file dialog on this platform: \"Open File\" cancelled",
+                                        "No file selected."}));
 }
 
 TEST_F(LevelEditorTest, AFailedWriteIsReportedAndKeepsTheGrid) {

@@ -128,7 +128,8 @@ TEST_F(WeaponEditorTest, ChangedFieldsAreWrittenInOrderWithTheirLogLines) {
 TEST_F(WeaponEditorTest, AFieldThatIsNoNumberWarnsAndTheOthersStillWrite) {
     EquipmentWeaponButton& row = Row("SWoR1");
     // Standard fields here, so the texts reach the editor as typed.
-    for (auto* f : {&row.ATK, &row.CRIT, &row.ElementATK, &row.maxLevel}) (*f)->setContentType(ContentType::Standard);
+    for (auto* f : {&row.ATK, &row.CRIT, &row.ElementATK, &row.maxLevel})
+        (*f)->setContentType(ContentType::Standard);
     row.ATK->setText("4x5");
     row.CRIT->setText("inf");
     row.ElementATK->setText(" 20 ");
@@ -143,10 +144,10 @@ TEST_F(WeaponEditorTest, AFieldThatIsNoNumberWarnsAndTheOthersStillWrite) {
     EXPECT_EQ(so.maxLevel, 10);
     EXPECT_EQ(so.elementType, ElementType::Fire);
     EXPECT_EQ(logs.Texts(),
-              (std::vector<std::string>{"ATK khac", "Weapon SWoR1: ATK '4x5' is not a number, kept 45", "CRIT khac",
-                                        "Weapon SWoR1: CRIT 'inf' is not a number, kept 0.03", "ElementATK khac",
-                                        "Weapon SWoR1: maxLevel 'ten' is not a whole number, kept 10",
-                                        "Element khac"}));
+              (std::vector<std::string>{
+                  "ATK khac", "Weapon SWoR1: ATK '4x5' is not a number, kept 45", "CRIT khac",
+                  "Weapon SWoR1: CRIT 'inf' is not a number, kept 0.03", "ElementATK khac",
+                  "Weapon SWoR1: maxLevel 'ten' is not a whole number, kept 10", "Element khac"}));
     int warnings = 0;
     for (const auto& line : logs.lines()) warnings += line.type == LogType::Warning;
     EXPECT_EQ(warnings, 3);
