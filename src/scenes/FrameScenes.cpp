@@ -1,5 +1,6 @@
 #include "scenes/FrameScenes.h"
 
+#include "game/board/ScoreController.h"
 #include "game/frame/BankSystem.h"
 #include "game/frame/GameScenes.h"
 #include "game/frame/Language.h"
@@ -53,6 +54,7 @@ void BuildLoadingScene(Scene&) {
     // The sound service and the wallet live from the first scene on.
     CreateGameObject("SoundManager").AddComponent<SoundManager>();
     CreateGameObject("SceneController").AddComponent<SceneController>();
+    CreateGameObject("ScoreController").AddComponent<ScoreController>();
 
     Canvas& canvas = MakeCanvas("Canvas");
     Transform& root = canvas.transform();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 
 enum class TextKey { Backspace, Enter, Escape };
@@ -27,9 +29,5 @@ public:
     static void BeginFrame();
     static void Reset();
 };
-
-// Code points of a UTF-8 string (a broken byte reads as U+FFFD) and back.
-std::u32string DecodeUtf8(const std::string& s);
-std::string EncodeUtf8(const std::u32string& s);
 
 }  // namespace engine

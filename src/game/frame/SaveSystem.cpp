@@ -5,7 +5,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Statics.h"
-#include "game/frame/TextUnits.h"
+#include "engine/core/Utf8.h"
 
 namespace hexfall {
 namespace {

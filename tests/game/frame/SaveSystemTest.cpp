@@ -9,7 +9,7 @@
 #include "engine/core/Statics.h"
 #include "engine/store/Storage.h"
 #include "game/frame/GameTypes.h"
-#include "game/frame/TextUnits.h"
+#include "engine/core/Utf8.h"
 #include "support/Harness.h"
 
 namespace hexfall {

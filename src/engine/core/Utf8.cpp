@@ -1,6 +1,6 @@
-#include "game/frame/TextUnits.h"
+#include "engine/core/Utf8.h"
 
-namespace hexfall {
+namespace engine {
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -8,8 +8,9 @@ bool IsContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
-// Reads one code point at text[i] and advances i; invalid input yields U+FFFD and skips one byte.
-char32_t DecodeOne(const std::string& text, size_t& i) {
+}  // namespace
+
+char32_t DecodeUtf8At(const std::string& text, size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i]);
     if (lead < 0x80) {
         ++i;
@@ -65,13 +66,12 @@ void AppendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
-}  // namespace
 
 std::u16string Utf8ToUtf16(const std::string& text) {
     std::u16string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
-        const char32_t cp = DecodeOne(text, i);
+        const char32_t cp = DecodeUtf8At(text, i);
         if (cp < 0x10000) {
             out += static_cast<char16_t>(cp);
         } else {
@@ -101,4 +101,19 @@ std::string Utf16ToUtf8(const std::u16string& units) {
     return out;
 }
 
-}  // namespace hexfall
+
+std::u32string DecodeUtf8(const std::string& s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) out.push_back(DecodeUtf8At(s, i));
+    return out;
+}
+
+std::string EncodeUtf8(const std::u32string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char32_t cp : s) AppendUtf8(out, cp);
+    return out;
+}
+
+}  // namespace engine
