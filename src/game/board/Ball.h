@@ -9,7 +9,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RelativeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/Common.h"
 #include "game/frame/GameTypes.h"
 
@@ -17,6 +19,7 @@ namespace hexfall {
 
 class HexCell;
 class LevelField;
+class ScorePopup;
 
 class Ball final : public Component {
 public:
@@ -45,24 +48,15 @@ public:
 
     void Start() override;
 
-    // Removal and its one-shot effects (sound, events, score popup, burst).
-    // Removes the ball from play; the kind argument is accepted and has no effect.
-    void DestroyBall(ScoreType scoreType, BallType ballType = BallType::Normal);
-    // The grass cover breaks: the flag is cleared and the cover sprite hidden.
-    void DestroyCover();
-    // The small upward kick that starts a drop.
-    void PlayDropVFX();
-
     // Arrival and flight guard (BallContact.cpp).
     // The flying active ball reaching its target cell's trigger reports its arrival.
     void OnTriggerEnter2D(Collider2D& other) override;
     // A flight that lasts longer than kMaxFlightSeconds or climbs above the field ends as a shot
     // without a target cell.
     void Update() override;
-    // DestroyBall once: the board's rules remove a ball through here, so a second removal of the same
-    // ball (a second wall contact, a cell listed twice) is ignored. False when it was already removed.
+    // DestroyBall, telling whether this call removed the ball (false: it was removed already, and the
+    // caller's follow-up, such as ending the shot, must not run twice).
     bool DestroyBallOnce(ScoreType scoreType);
-    bool IsRemoved() const { return isRemoved; }
     static constexpr float kMaxFlightSeconds = 5.0f;
 
     BallType ballType = BallType::Normal;
@@ -70,11 +64,10 @@ public:
     Ref<SpriteRenderer> coverSprite;
     Ref<SpriteRenderer> ballSprite;
     Ref<SpriteRenderer> highlightSpite;
-    // Filled in by the removal effects (score text, bursts, flight trail) when they are built.
-    Ref<Component> scorePopup;
-    Ref<Component> sparkleEfx;
-    Ref<Component> ringEfx;
-    Ref<Component> trailEfx;
+    Ref<ScorePopup> scorePopup;
+    Ref<ParticleSystem> sparkleEfx;
+    Ref<ParticleSystem> ringEfx;
+    Ref<TrailRenderer> trailEfx;
     Ref<GameObject> SpecialVfx;
     std::vector<Ref<GameObject>> specialVfxList;
     bool isBallCollided = false;
@@ -95,7 +88,6 @@ public:
     float spriteDiameter = 2.078461f;
 
 private:
-    bool isRemoved = false;
     float flightSeconds = 0;
     Ref<LevelField> flightField;  // the field whose top bounds the flight, found on first use
     bool _isHighLight = false;
@@ -104,6 +96,31 @@ private:
     Ref<CircleCollider2D> _circleCollider;
     Ref<RelativeJoint2D> _jointConnection;
     bool isHelperBall = false;
+
+    // Removal and one-shot effects (BallRemoval.cpp).
+public:
+    // Pop sound, the destroyed event, the points popup after 0.3 s and the burst; the kind is not used.
+    // A ball is removed once: any later removal of it does nothing.
+    void DestroyBall(ScoreType scoreType, BallType unusedType = BallType::Normal);
+    // Removal without sound, popup or burst: the destroyed event, then the ball is hidden at once.
+    void DestroyBall();
+    bool IsRemoved() const { return _isRemoved; }
+    // Clears the cover flag and hides the cover sprite.
+    void DestroyCover();
+    // The kick that starts a drop: an impulse of (r, 8), r uniform in [-1.5, 1.5] from the game's Random.
+    void PlayDropVFX();
+    // Bonus-ball flight to destination (world units) in 0.3 s, then the Win points and removal; the
+    // delay is not used.
+    void PlayWinVFX(Vector3 destination, float delay);
+    // The ring's and sparkle's start colour and the trail's tail colour become hexColor.
+    void SetVFXColor();
+    // Swell (0.2 s) and fade (0.1 s), then the kind's burst; hidden after the ring's duration.
+    void PlayExplodeBallVFX();
+    // A Blast plays the first effect of specialVfxList; the other kinds play nothing.
+    void PlaySpecialExplodeVfx();
+
+private:
+    bool _isRemoved = false;
 };
 
 }  // namespace hexfall
