@@ -60,8 +60,8 @@ public:
     // A flight that lasts longer than kMaxFlightSeconds or climbs above the field ends as a shot
     // without a target cell.
     void Update() override;
-    // DestroyBall once: the board's rules remove a ball through here, so a second removal of the same
-    // ball (a second wall contact, a cell listed twice) is ignored. False when it was already removed.
+    // DestroyBall, telling whether this call removed the ball (false: it was removed already, and the
+    // caller's follow-up, such as ending the shot, must not run twice).
     bool DestroyBallOnce(ScoreType scoreType);
     static constexpr float kMaxFlightSeconds = 5.0f;
 
@@ -95,7 +95,6 @@ public:
 
 private:
     Routine MoveBallRoutine();
-    bool isRemoved = false;
     float flightSeconds = 0;
     Ref<LevelField> flightField;  // the field whose top bounds the flight, found on first use
     bool _isHighLight = false;

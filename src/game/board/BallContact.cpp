@@ -47,8 +47,7 @@ void Ball::Update() {
 }
 
 bool Ball::DestroyBallOnce(ScoreType scoreType) {
-    if (isRemoved) return false;
-    isRemoved = true;
+    if (IsRemoved()) return false;
     DestroyBall(scoreType);
     return true;
 }
