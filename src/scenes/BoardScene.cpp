@@ -161,7 +161,10 @@ void BuildCatapult(const BoardConfig& config, LevelField& field) {
     SizedSprite("CatapultBase", go.transform(), c.base, c.baseWidth, false, "Wall", 0);
     GameObject& arm = CreateGameObject("ShooterGFX", &go.transform());
     arm.transform().setLocalPosition({c.armPivot.x, c.armPivot.y, 0});
-    SizedSprite("CatapultArm", arm.transform(), c.arm, c.armHeight, true, "Wall", 1);
+    // The arm turns about its foot.
+    SizedSprite("CatapultArm", arm.transform(), c.arm, c.armHeight, true, "Wall", 1)
+        .transform()
+        .setLocalPosition({0, c.armHeight / 2, 0});
     GameObject& ring = SizedSprite("ChangeBallCircle", go.transform(), c.changeBallCircle, 2 * c.changeBallRadius,
                                    false, "Wall", 2);
     ring.transform().setLocalPosition({c.ballNext.x, c.ballNext.y, 0});
@@ -172,7 +175,6 @@ void BuildCatapult(const BoardConfig& config, LevelField& field) {
     GameObject& refBall = Instantiate(MakeBallTemplate(config), &go.transform());
     refBall.setName("ReferenceBall");
     Ball* reference = refBall.GetComponent<Ball>();
-    reference->SetBall(BallColor::Blue);
     refBall.SetActive(false);
 
     const Color lineColor = ColorCtrl::GetColorFromHex(c.lineColor);

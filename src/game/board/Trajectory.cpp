@@ -61,7 +61,12 @@ void Trajectory::OnDestroy() {
 
 Trajectory::Walls Trajectory::InnerWalls() {
     Walls walls;
-    const float q = tempBall && tempBall->BallSprite() ? tempBall->BallSprite()->bounds().size.x / 4 : 0;
+    // A reference ball without its look yet is drawn spriteDiameter wide once it gets one.
+    float q = 0;
+    if (Ball* ref = tempBall.get()) {
+        SpriteRenderer* sr = ref->BallSprite();
+        q = (sr && sr->sprite() ? sr->bounds().size.x : ref->spriteDiameter) / 4;
+    }
     if (leftWall) walls.left = leftWall->transform().position().x + SpriteSize(leftWall.get()).x / 2 + q;
     if (rightWall) walls.right = rightWall->transform().position().x - SpriteSize(leftWall.get()).x / 2 - q;
     if (topWall) walls.ceiling = topWall->transform().position().y - SpriteSize(topWall.get()).y / 2;
