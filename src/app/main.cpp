@@ -19,6 +19,10 @@
 #include "engine/sdl/SdlVideo.h"
 #include "engine/store/Storage.h"
 #include "scenes/SceneRegistry.h"
+#ifdef HEXFALL_HAVE_GTK
+#include "engine/gtk/GtkFileDialog.h"
+#include "engine/gtk/GtkWebView.h"
+#endif
 
 namespace {
 
@@ -127,6 +131,14 @@ int main(int argc, char** argv) {
         if (auto audio = engine::sdl::CreateMixerAudioBackend())
             engine::AudioSystem::Get().SetBackend(std::move(audio));
     engine::RenderSystem::Get();
+#ifdef HEXFALL_HAVE_GTK
+    // The embedded checkout view and the native file dialog; without a display both stay off (checkouts
+    // then open in the browser, dialogs report cancel).
+    if (windowed) {
+        engine::gtk::InstallWebView();
+        engine::gtk::InstallGtkFileDialog();
+    }
+#endif
 
     if (script) engine::InputScriptPlayer::Start(std::move(*script));
     hexfall::scenes::RegisterAll();

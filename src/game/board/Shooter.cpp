@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "game/board/LevelData.h"
-#include "engine/tween/Tweens.h"
 #include "game/board/LevelField.h"
-#include "game/board/ScoreController.h"
 #include "game/board/Trajectory.h"
 #include "game/frame/CustomDebug.h"
 #include "game/frame/GameplayEvent.h"
@@ -288,7 +286,7 @@ Routine Shooter::ShootBallLeft() {
             const Vector3 anchor = currentBall ? currentBall->position() : transform().position();
             ball->transform().setPosition(anchor);
             const Vector3 destination{anchor.x + Random::Range(-7.0f, 7.0f), anchor.y + Random::Range(11.0f, 22.0f), 0};
-            SendBonusBall(*ball, destination);
+            ball->PlayWinVFX(destination, 0);
         }
         --countBallLeft;
         ShowCount(countBallLeft);
@@ -296,20 +294,6 @@ Routine Shooter::ShootBallLeft() {
     }
     co_await WaitForSeconds{0.3f};
     GameplayEvent::OnGameWin().Invoke();
-}
-
-// The bonus ball's flight: 0.3 s out-circ to its destination, one win score, then it leaves play.
-// Stands in for the ball's own win flight until the removal effects land.
-void Shooter::SendBonusBall(Ball& ball, Vector3 destination) {
-    if (Rigidbody2D* rb = ball.rb2d()) rb->setGravityScale(0);
-    Ref<Ball> ref(&ball);
-    TweenMove(ball.transform(), destination, 0.3f).SetEase(Ease::OutCirc).OnComplete([ref] {
-        Ball* b = ref.get();
-        if (!b) return;
-        if (ScoreController* score = ScoreController::Instance()) score->AddScore(ScoreType::Win, 0.01f);
-        b->isActiveBall = false;
-        b->gameObject().SetActive(false);
-    });
 }
 
 }  // namespace hexfall

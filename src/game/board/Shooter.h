@@ -116,7 +116,6 @@ private:
     void SetBallRotationByMouse();
     void SetGunRotationByMouse();
     float AimAngle() const;
-    void SendBonusBall(Ball& ball, Vector3 destination);
 
     Ref<CircleCollider2D> _changeBallArea;
     Ref<Transform> _availableBallsHolder;

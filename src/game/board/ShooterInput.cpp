@@ -116,6 +116,7 @@ void Shooter::ShootBall() {
     swapTweens.clear();
     isTurnRunning = true;
     if (CircleCollider2D* c = ball->CircleCollider()) c->setEnabled(true);
+    ball->SetVFXColor();
     if (Component* trail = ball->TrailEfx()) trail->setEnabled(true);
     GameplayEvent::OnActiveBallShooted().Invoke(ball);
     if (ball->ballType == BallType::Firework)

@@ -79,8 +79,10 @@ TEST_F(InputScriptPlay, PressAndReleaseInOneFrameStillCountAsBoth) {
     Step(1, 0.125f);
     Step(1, 0.125f);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    Step(1, 0.125f);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));  // held for that one frame
+    Step(1, 0.125f);
+    EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
 }  // namespace
