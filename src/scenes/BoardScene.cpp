@@ -10,8 +10,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -23,8 +23,8 @@
 #include "game/board/HexMetrics.h"
 #include "game/board/LevelData.h"
 #include "game/board/LevelField.h"
-#include "game/board/ScorePopup.h"
 #include "game/board/Shooter.h"
+#include "game/board/ScorePopup.h"
 #include "game/board/TextContainer.h"
 #include "game/board/Trajectory.h"
 #include "game/board/WallSettings.h"
@@ -271,7 +271,10 @@ void BuildCatapult(const BoardConfig& config, LevelField& field) {
     SizedSprite("CatapultBase", go.transform(), c.base, c.baseWidth, false, "Wall", 0);
     GameObject& arm = CreateGameObject("ShooterGFX", &go.transform());
     arm.transform().setLocalPosition({c.armPivot.x, c.armPivot.y, 0});
-    SizedSprite("CatapultArm", arm.transform(), c.arm, c.armHeight, true, "Wall", 1);
+    // The arm turns about its foot.
+    SizedSprite("CatapultArm", arm.transform(), c.arm, c.armHeight, true, "Wall", 1)
+        .transform()
+        .setLocalPosition({0, c.armHeight / 2, 0});
     GameObject& ring = SizedSprite("ChangeBallCircle", go.transform(), c.changeBallCircle, 2 * c.changeBallRadius,
                                    false, "Wall", 2);
     ring.transform().setLocalPosition({c.ballNext.x, c.ballNext.y, 0});
@@ -282,7 +285,6 @@ void BuildCatapult(const BoardConfig& config, LevelField& field) {
     GameObject& refBall = Instantiate(MakeBallTemplate(config), &go.transform());
     refBall.setName("ReferenceBall");
     Ball* reference = refBall.GetComponent<Ball>();
-    reference->SetBall(BallColor::Blue);
     refBall.SetActive(false);
 
     const Color lineColor = ColorCtrl::GetColorFromHex(c.lineColor);
@@ -362,8 +364,8 @@ BoardConfig BoardConfig::Load() {
         Read(walls, "left", c.wallLeft);
         Read(walls, "right", c.wallRight);
         Read(walls, "top", c.wallTop);
-        ReadBallEffects(j.value("ballEffects", json::object()), c.ballEffects);
         ReadShooter(j.value("shooter", json::object()), c.shooter);
+        ReadBallEffects(j.value("ballEffects", json::object()), c.ballEffects);
     } catch (const std::exception& e) {
         Debug::LogError(std::string("config/board.json is unreadable: ") + e.what());
         return BoardConfig{};

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Statics.h"
 #include "game/board/LevelData.h"
-#include "engine/tween/Tweens.h"
 #include "game/board/LevelField.h"
-#include "game/board/ScoreController.h"
 #include "game/board/Trajectory.h"
 #include "game/frame/CustomDebug.h"
 #include "game/frame/GameplayEvent.h"
@@ -14,6 +13,9 @@
 namespace hexfall {
 
 std::function<bool()> Shooter::IsHeroShootingState = [] { return true; };
+namespace {
+const bool resetRegistered = (RegisterStaticReset([] { Shooter::IsHeroShootingState = [] { return true; }; }), true);
+}  // namespace
 
 void Shooter::Awake() {
     Application::targetFrameRate = 90;
@@ -95,9 +97,8 @@ Trajectory* Shooter::CatapultTrajectory() {
     return _trajectory.get();
 }
 
-bool Shooter::IsLocked() const {
-    auto* self = const_cast<Shooter*>(this);
-    BoxCollider2D* box = self->CatapultBoxCollider();
+bool Shooter::IsLocked() {
+    BoxCollider2D* box = CatapultBoxCollider();
     return !box || !box->enabled();
 }
 
@@ -234,7 +235,8 @@ void Shooter::MoveSecondBallToActiveBall() {
         GameplayEvent::OnActiveBallChanged().Invoke(active);
         if (currentBall) {
             active->transform().setPosition(currentBall->position());
-            if (Rigidbody2D* rb = active->rb2d()) rb->setPosition({currentBall->position().x, currentBall->position().y});
+            if (Rigidbody2D* rb = active->rb2d())
+                rb->setPosition({currentBall->position().x, currentBall->position().y});
         }
     }
     Ball* next = TakeFromQueue();
@@ -287,8 +289,9 @@ Routine Shooter::ShootBallLeft() {
             ball->gameObject().SetActive(true);
             const Vector3 anchor = currentBall ? currentBall->position() : transform().position();
             ball->transform().setPosition(anchor);
-            const Vector3 destination{anchor.x + Random::Range(-7.0f, 7.0f), anchor.y + Random::Range(11.0f, 22.0f), 0};
-            SendBonusBall(*ball, destination);
+            const Vector3 destination{anchor.x + Random::Range(-7.0f, 7.0f),
+                                      anchor.y + Random::Range(11.0f, 22.0f), 0};
+            ball->PlayWinVFX(destination, 0);
         }
         --countBallLeft;
         ShowCount(countBallLeft);
@@ -296,20 +299,6 @@ Routine Shooter::ShootBallLeft() {
     }
     co_await WaitForSeconds{0.3f};
     GameplayEvent::OnGameWin().Invoke();
-}
-
-// The bonus ball's flight: 0.3 s out-circ to its destination, one win score, then it leaves play.
-// Stands in for the ball's own win flight until the removal effects land.
-void Shooter::SendBonusBall(Ball& ball, Vector3 destination) {
-    if (Rigidbody2D* rb = ball.rb2d()) rb->setGravityScale(0);
-    Ref<Ball> ref(&ball);
-    TweenMove(ball.transform(), destination, 0.3f).SetEase(Ease::OutCirc).OnComplete([ref] {
-        Ball* b = ref.get();
-        if (!b) return;
-        if (ScoreController* score = ScoreController::Instance()) score->AddScore(ScoreType::Win, 0.01f);
-        b->isActiveBall = false;
-        b->gameObject().SetActive(false);
-    });
 }
 
 }  // namespace hexfall

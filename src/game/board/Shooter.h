@@ -81,7 +81,8 @@ public:
     Ball* NextBall() const { return _nextBall.get(); }
     int CountBallLeft() const { return countBallLeft; }
     size_t QueueSize() const { return _availableBalls.size(); }
-    bool IsLocked() const;
+    // Both pointer areas are off.
+    bool IsLocked();
     // A shot is flying or resolving: press, shot and swap are refused until the end-of-turn advance.
     bool IsTurnRunning() const { return isTurnRunning; }
     CircleCollider2D* changeBallArea();
@@ -131,7 +132,6 @@ private:
     void SetBallRotationByMouse();
     void SetGunRotationByMouse();
     float AimAngle() const;
-    void SendBonusBall(Ball& ball, Vector3 destination);
 
     Ref<CircleCollider2D> _changeBallArea;
     Ref<Transform> _availableBallsHolder;
@@ -153,6 +153,7 @@ private:
     // Boosters: the shot booster's OnAllFieldActionsEnd has come / is still to come after the unload.
     bool helperTurnEndSeen = false;
     bool helperTurnEndPending = false;
+    Vector2 pressPoint;  // world point of the press, to tell a drag from a tap
     std::vector<TweenHandle> swapTweens;
 };
 

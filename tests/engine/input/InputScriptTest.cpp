@@ -12,7 +12,8 @@ namespace {
 
 TEST(InputScript, ReadsEventsSkippingCommentsAndBlankLines) {
     std::string error;
-    auto script = InputScript::Parse("# a shot\n\n0.5 press 10 20\r\n0.75\tmove 11.5 19 # drag\n1 release 12 18", &error);
+    auto script = InputScript::Parse(
+        "# a shot\n\n0.5 press 10 20\r\n0.75\tmove 11.5 19 # drag\n1 release 12 18", &error);
     ASSERT_TRUE(script) << error;
     const auto& e = script->events();
     ASSERT_EQ(e.size(), 3u);
@@ -79,8 +80,10 @@ TEST_F(InputScriptPlay, PressAndReleaseInOneFrameStillCountAsBoth) {
     Step(1, 0.125f);
     Step(1, 0.125f);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    Step(1, 0.125f);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));  // held for that one frame
+    Step(1, 0.125f);
+    EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
 }  // namespace

@@ -140,7 +140,8 @@ TEST_F(ShooterScene, FlightFollowsThePreviewedPathAtEveryFrameRate) {
                 app().Step(1.0f / fps);
                 const Vector3 p = ball->transform().position();
                 ASSERT_LT(DistanceToPath(p, path), 0.05f) << "frame " << i;
-                reached = std::hypot(p.x - goal.x, p.y - goal.y) < 1.85f;  // the ball touches the cell's trigger
+                reached =
+                    std::hypot(p.x - goal.x, p.y - goal.y) < 1.85f;  // the ball touches the cell's trigger
             }
             EXPECT_TRUE(reached);
         }
