@@ -30,7 +30,7 @@ void HelperBtn::OnDestroy() {
 }
 
 bool HelperBtn::CatapultReady() {
-    const Shooter* shooter = FindObjectOfType<Shooter>();
+    Shooter* shooter = FindObjectOfType<Shooter>();
     if (!shooter) return false;
     // A second booster over a loaded one would lose the set-aside ball; a booster loaded mid-shot or
     // onto a locked catapult would be shot into a turn that is not the player's.
