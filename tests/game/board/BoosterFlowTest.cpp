@@ -170,6 +170,27 @@ TEST_F(BoosterScene, ShotBoosterUsesNoShotAndTheTurnEndBringsThePlainBallBack) {
     EXPECT_FALSE(shooter->IsLocked());
 }
 
+TEST_F(BoosterScene, FireworkShotStrikesItsColumnFliesOffAndEndsTheTurn) {
+    SetStock(BallType::Firework, 1);
+    Ball* plain = shooter->ActiveBall();
+    const int shots = shooter->CountBallLeft();
+    const int ballsBefore = field->CountBallsOnField();
+    int turnEnds = 0;
+    GameplayEvent::OnAllFieldActionsEnd().AddListener(nullptr, "t", [&] { ++turnEnds; });
+    Click(Button("FireworkBtn"));
+    Ball* firework = shooter->ActiveBall();
+    ASSERT_EQ(firework->ballType, BallType::Firework);
+    Shoot(0);
+    for (int i = 0; i < 600 && turnEnds == 0; ++i) Step(1, kDt);
+    ASSERT_EQ(turnEnds, 1);
+    EXPECT_TRUE(firework->IsRemoved());
+    EXPECT_TRUE(logs.Contains("Destroy Firework"));
+    EXPECT_LT(field->CountBallsOnField(), ballsBefore);
+    EXPECT_EQ(shooter->ActiveBall(), plain);
+    EXPECT_EQ(shooter->CountBallLeft(), shots);
+    EXPECT_FALSE(shooter->IsTurnRunning());
+}
+
 // A boss level's turn end reaches the catapult only after the boss's action, so the unload comes
 // first; either way the ball that never left the catapult stays the active ball.
 TEST_F(BoosterScene, AfterABoosterTurnEndTheAdvanceSkipsTheBallThatNeverLeft) {
