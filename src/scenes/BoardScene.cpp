@@ -236,6 +236,7 @@ void ReadShooter(const json& j, BoardConfig::Shooter& s) {
     Read(j, "selfUnlockDelay", s.selfUnlockDelay);
     s.countTextPosition = ReadVector(j, "countTextPosition", s.countTextPosition);
     Read(j, "landingRows", s.landingRows);
+    Read(j, "referenceBallDiameter", s.referenceBallDiameter);
 }
 
 // A sprite child scaled to the given width (or height), drawn on the layer.
@@ -285,6 +286,7 @@ void BuildCatapult(const BoardConfig& config, LevelField& field) {
     GameObject& refBall = Instantiate(MakeBallTemplate(config), &go.transform());
     refBall.setName("ReferenceBall");
     Ball* reference = refBall.GetComponent<Ball>();
+    reference->spriteDiameter = c.referenceBallDiameter;
     refBall.SetActive(false);
 
     const Color lineColor = ColorCtrl::GetColorFromHex(c.lineColor);

@@ -14,7 +14,8 @@ namespace hexfall {
 
 std::function<bool()> Shooter::IsHeroShootingState = [] { return true; };
 namespace {
-const bool resetRegistered = (RegisterStaticReset([] { Shooter::IsHeroShootingState = [] { return true; }; }), true);
+const bool resetRegistered =
+    (RegisterStaticReset([] { Shooter::IsHeroShootingState = [] { return true; }; }), true);
 }  // namespace
 
 void Shooter::Awake() {
@@ -144,9 +145,7 @@ const Prefab* Shooter::Getball(int type) const {
 
 BallColor Shooter::RandomBallColor() const {
     const LevelField* field = _levelField.get();
-    if (!field || field->BallColorsOnFields().empty()) return BallColor::Blue;
-    const auto& colors = field->BallColorsOnFields();
-    return colors[static_cast<size_t>(Random::Range(0, static_cast<int>(colors.size())))];
+    return field ? field->GetRandomBallColor() : BallColor::Blue;
 }
 
 bool Shooter::HasBallOfColorOnField(BallColor color) const {
