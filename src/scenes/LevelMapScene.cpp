@@ -22,6 +22,7 @@ namespace {
 
 const std::string kArt = "sprites/ui/map/";
 const Color kGold{1.f, 0.84f, 0.30f, 1};
+constexpr float kPathBottom = 110;  // canvas units between the view's bottom and the path's start
 
 struct MapValues {
     float waveAmplitude = 260, waveFrequency = 0.5f, verticalSpacing = 120;
@@ -134,7 +135,7 @@ Prefab MakeRockTemplate(float box, float rock) {
 }
 
 GameObject& MakeGachaEntry(Transform& page, const MapValues& values) {
-    Button& gacha = MakeButton("Gacha", page, {{1, 0}, {1, 0}, {-30, 40}, {220, 220}, {1, 0}}, "", Color{1, 1, 1, 0});
+    Button& gacha = MakeButton("Gacha", page, {{1, 0}, {1, 0}, {-30, 110}, {200, 200}, {1, 0}}, "", Color{1, 1, 1, 0});
     Art("Icon", gacha.transform(), Box::Stretch(), "GachaEntry.svg");
     MakeText("Label", gacha.transform(), {{0, 0}, {1, 0}, {0, -6}, {60, 56}, {0.5f, 1}}, "Gacha", 40, kGold, true);
     Image& notice = MakeImage("GachaNotice", page, {{0.5f, 0}, {0.5f, 0}, {0, 290}, {620, 110}},
@@ -173,8 +174,10 @@ LevelList& BuildLevelMap(Transform& parent, Image* fade, std::vector<std::shared
     scroll.horizontal = false;
     GameObject& content = MakeUiObject("LevelArea", view.transform(), {{0.5f, 0}, {0.5f, 0}, {0, 0}, {1000, 0}, {0.5f, 0}});
     scroll.setContent(&RectTransform::Of(content));
-    GameObject& rocks = MakeUiObject("Rocks", content.transform(), Box::Stretch());
-    GameObject& buttons = MakeUiObject("Levels", content.transform(), Box::Stretch());
+    // The path starts a little above the view's bottom so level 1's glow and stars show whole.
+    const Box path{{0, 0}, {1, 1}, {0, kPathBottom}, {0, 0}};
+    GameObject& rocks = MakeUiObject("Rocks", content.transform(), path);
+    GameObject& buttons = MakeUiObject("Levels", content.transform(), path);
 
     GameObject& dialogue = CreateGameObject("DialogueBox", &page.transform());
     dialogue.SetActive(false);  // the introduction dialogue hangs here once it exists
