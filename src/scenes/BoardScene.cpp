@@ -24,6 +24,7 @@
 #include "game/board/LevelData.h"
 #include "game/board/LevelField.h"
 #include "game/board/Shooter.h"
+#include "game/board/SaveLevel.h"
 #include "game/board/ScorePopup.h"
 #include "game/board/TextContainer.h"
 #include "game/board/Trajectory.h"
@@ -31,6 +32,7 @@
 #include "scenes/BoardBoosters.h"
 #include "scenes/SceneKit.h"
 #include "game/frame/GameScenes.h"
+#include "game/frame/SoundManager.h"
 #include "game/rewards/SkinDataController.h"
 
 namespace hexfall::scenes {
@@ -431,6 +433,8 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     bg.transform().setPosition({config.cameraPosition.x, config.cameraPosition.y, 0});
     AddRenderer(bg, "", "Background", 0);
     bg.AddComponent<BoardBackground>();
+    CreateGameObject("SaveLevel").AddComponent<SaveLevel>();  // the won flag of the played level
+    CreateGameObject("GameplayBGM").AddComponent<GameplayBGM>();
 
     const float gridSpan = HexMetrics::LocalX(config.gridWidth - 1, 1);  // an odd row reaches furthest
     const float halfInner = HexMetrics::kColumnStep / 2;
