@@ -1,6 +1,7 @@
 #include "game/rewards/RewardItems.h"
 
 #include "game/Common.h"
+#include "game/board/HelperController.h"
 #include "game/frame/BankSystem.h"
 #include "game/frame/PlayerPrefsConst.h"
 
@@ -8,22 +9,6 @@ namespace hexfall {
 namespace {
 
 const char* const kItemNames[kRewardItemCount] = {"Coin", "Gem", "Bomb", "ZicZac", "Rainbow", "Firework"};
-
-// Stored-preference key of a booster kind, or nullptr.
-const char* StockKey(BallType type) {
-    switch (type) {
-        case BallType::Bomb:
-            return PlayerPrefsConst::BOMB_HELPER;
-        case BallType::Firework:
-            return PlayerPrefsConst::FIREWORK_HELPER;
-        case BallType::Rainbow:
-            return PlayerPrefsConst::RAINBOW_HELPER;
-        case BallType::Ziczac:
-            return PlayerPrefsConst::ZICZAC_HELPER;
-        default:
-            return nullptr;
-    }
-}
 
 BallType HelperOf(RewardItem item) {
     switch (item) {
@@ -77,7 +62,7 @@ void CreditRewardItem(RewardItem item, int amount) {
             BankSystem::Instance()->DepositGem(amount);
             return;
         default:
-            AddHelperStock(HelperOf(item), amount);
+            HelperController::Instance()->AddHelper(HelperOf(item), amount);
             return;
     }
 }
@@ -89,20 +74,8 @@ int RewardItemCount(RewardItem item) {
         case RewardItem::Gem:
             return BankSystem::Instance()->Gem();
         default:
-            return HelperStock(HelperOf(item));
+            return HelperController::Instance()->GetHelperCount(HelperOf(item));
     }
-}
-
-bool AddHelperStock(BallType type, int amount) {
-    const char* key = StockKey(type);
-    if (!key) return false;
-    PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) + amount);
-    return true;
-}
-
-int HelperStock(BallType type) {
-    const char* key = StockKey(type);
-    return key ? PlayerPrefs::GetInt(key, 0) : 0;
 }
 
 }  // namespace hexfall

@@ -26,12 +26,4 @@ void CreditRewardItem(RewardItem item, int amount);
 // The current balance or stock of the item.
 int RewardItemCount(RewardItem item);
 
-// Booster stock, kept in the stored preferences under "Bomb", "Firework", "Rainbow", "ZicZac".
-// TODO(boosters): call HelperController's AddHelper / GetHelperCount once the booster stock manager
-// is on main; these two store the stock the same way until then.
-// Adds amount to the stock of kinds 1 to 4 and returns true; other kinds store nothing and return false.
-bool AddHelperStock(BallType type, int amount);
-// The stock of kinds 1 to 4; 0 for every other kind.
-int HelperStock(BallType type);
-
 }  // namespace hexfall
