@@ -146,8 +146,11 @@ int main(int argc, char** argv) {
 
     if (!windowed && options.frames >= 0)
         app.RunFixed(options.frames, 1.f / 60.f);
+    else if (script)
+        app.RunPaced(options.frames, 1.f / 60.f);  // a replay runs the same frames in a window as headless
     else
         app.Run(options.frames);
+    if (!options.inputScript.empty() || options.level) engine::Debug::Log(hexfall::scenes::DescribeEndState());
 
     if (!options.screenshot.empty()) engine::RenderSystem::Get().SaveScreenshot(options.screenshot);
     app.Shutdown();

@@ -94,6 +94,17 @@ void App::Run(int maxFrames) {
     }
 }
 
+void App::RunPaced(int frames, float dt) {
+    using clock = std::chrono::steady_clock;
+    auto next = clock::now();
+    const auto step = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(dt));
+    for (int i = 0; !quitRequested_ && (frames < 0 || i < frames); ++i) {
+        Step(dt);
+        next += step;
+        std::this_thread::sleep_until(next);
+    }
+}
+
 void App::RunFixed(int frames, float dt) {
     for (int i = 0; i < frames && !quitRequested_; ++i) Step(dt);
 }

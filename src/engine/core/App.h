@@ -56,6 +56,9 @@ public:
     void Run(int maxFrames = -1);
     // Runs frames of a fixed dt without waiting (headless runs).
     void RunFixed(int frames, float dt);
+    // Runs frames of a fixed dt, each held to dt of real time (replays in a window: the same frames as a
+    // headless run, shown at their real speed). frames < 0 runs until Quit.
+    void RunPaced(int frames, float dt);
     // Asks the loop to stop after this frame.
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
