@@ -28,6 +28,7 @@
 #include "game/board/TextContainer.h"
 #include "game/board/WallSettings.h"
 #include "game/board/Trajectory.h"
+#include "scenes/LevelUiScene.h"
 #include "scenes/SceneKit.h"
 #include "game/frame/GameScenes.h"
 #include "game/rewards/SkinDataController.h"
@@ -473,6 +474,7 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     field.SetBallTemplate(MakeBallTemplate(config));
 
     BuildCatapult(config, field);
+    BuildLevelUi(boss);
 }
 
 void RegisterBoardScenes() {
