@@ -34,7 +34,8 @@ void VictoryUICtrl::OnEnable() {
     if (label && level) label->setText(level->LevelName());
     const ScoreController* keeper = ScoreController::Instance();
     const int total = keeper ? keeper->TotalScore() + keeper->TargetScore : 0;
-    countUp = StartCoroutine(CountTo(0, total));
+    counting = true;
+    StartCoroutine(CountTo(0, total));
 }
 
 void VictoryUICtrl::Start() {
@@ -59,7 +60,7 @@ Routine VictoryUICtrl::CountTo(int current, int moveTo) {
         TryGetStar(value);
         if (score) score->setText(std::to_string(value));
     }
-    countUp = {};
+    counting = false;
     SaveData(target);
 }
 

@@ -38,7 +38,7 @@ public:
 
     // The value the count-up shows now.
     int ShownScore() const { return static_cast<int>(shown); }
-    bool IsCounting() const { return static_cast<bool>(countUp); }
+    bool IsCounting() const { return counting; }
 
     // Scene values.
     Ref<Text> score;
@@ -53,7 +53,7 @@ public:
 private:
     Routine CountTo(int current, int moveTo);
 
-    RoutineHandle countUp;
+    bool counting = false;
     // Kept between whole points so that a rate below one point per frame still moves and ends.
     float shown = 0;
 };
