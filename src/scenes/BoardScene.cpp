@@ -24,13 +24,15 @@
 #include "game/board/LevelData.h"
 #include "game/board/LevelField.h"
 #include "game/board/Shooter.h"
+#include "game/board/SaveLevel.h"
 #include "game/board/ScorePopup.h"
 #include "game/board/TextContainer.h"
-#include "game/board/WallSettings.h"
 #include "game/board/Trajectory.h"
 #include "scenes/LevelUiScene.h"
 #include "scenes/SceneKit.h"
+#include "game/board/WallSettings.h"
 #include "game/frame/GameScenes.h"
+#include "game/frame/SoundManager.h"
 #include "game/rewards/SkinDataController.h"
 
 namespace hexfall::scenes {
@@ -236,6 +238,7 @@ void ReadShooter(const json& j, BoardConfig::Shooter& s) {
     Read(j, "selfUnlockDelay", s.selfUnlockDelay);
     s.countTextPosition = ReadVector(j, "countTextPosition", s.countTextPosition);
     Read(j, "landingRows", s.landingRows);
+    Read(j, "referenceBallDiameter", s.referenceBallDiameter);
 }
 
 // A sprite child scaled to the given width (or height), drawn on the layer.
@@ -285,6 +288,7 @@ void BuildCatapult(const BoardConfig& config, LevelField& field) {
     GameObject& refBall = Instantiate(MakeBallTemplate(config), &go.transform());
     refBall.setName("ReferenceBall");
     Ball* reference = refBall.GetComponent<Ball>();
+    reference->spriteDiameter = c.referenceBallDiameter;
     refBall.SetActive(false);
 
     const Color lineColor = ColorCtrl::GetColorFromHex(c.lineColor);
@@ -429,6 +433,8 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     bg.transform().setPosition({config.cameraPosition.x, config.cameraPosition.y, 0});
     AddRenderer(bg, "", "Background", 0);
     bg.AddComponent<BoardBackground>();
+    CreateGameObject("SaveLevel").AddComponent<SaveLevel>();  // the won flag of the played level
+    CreateGameObject("GameplayBGM").AddComponent<GameplayBGM>();
 
     const float gridSpan = HexMetrics::LocalX(config.gridWidth - 1, 1);  // an odd row reaches furthest
     const float halfInner = HexMetrics::kColumnStep / 2;

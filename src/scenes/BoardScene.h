@@ -84,7 +84,10 @@ struct BoardConfig {
         float previewSpeed = 30;
         float selfUnlockDelay = 1.0f;
         engine::Vector2 countTextPosition{0, -820};
-        int landingRows = 14;  // empty grid rows under the level's text, where shots can land
+        int landingRows = 14;
+        // Drawn width of the preview's reference ball; a quarter of it is the margin at the side walls,
+        // so 4 x (the ball's collider radius + a little) bounces the preview where the ball meets a wall.
+        float referenceBallDiameter = 4.0f;  // empty grid rows under the level's text, where shots can land
     } shooter;
 
     // assets/config/board.json over the defaults above; a missing or broken file is logged.

@@ -95,7 +95,9 @@ InputScriptPlayer& InputScriptPlayer::Start(InputScript script, float screenHeig
     return player;
 }
 
-void InputScriptPlayer::EndFrame() { FeedUntil(Time::unscaledTime); }
+void InputScriptPlayer::EndFrame() {
+    FeedUntil(Time::unscaledTime);
+}
 
 void InputScriptPlayer::FeedUntil(float seconds) {
     const auto& events = script_.events();

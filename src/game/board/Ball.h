@@ -94,9 +94,9 @@ public:
     float spriteDiameter = 2.078461f;
 
 private:
+    Routine MoveBallRoutine();
     float flightSeconds = 0;
     Ref<LevelField> flightField;  // the field whose top bounds the flight, found on first use
-    Routine MoveBallRoutine();
     bool _isHighLight = false;
     Ref<Rigidbody2D> _rbBall;
     Ref<Component> _cameraSettings;

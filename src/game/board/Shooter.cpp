@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Statics.h"
 #include "game/board/LevelData.h"
 #include "game/board/LevelField.h"
 #include "game/board/Trajectory.h"
@@ -12,6 +13,10 @@
 namespace hexfall {
 
 std::function<bool()> Shooter::IsHeroShootingState = [] { return true; };
+namespace {
+const bool resetRegistered =
+    (RegisterStaticReset([] { Shooter::IsHeroShootingState = [] { return true; }; }), true);
+}  // namespace
 
 void Shooter::Awake() {
     Application::targetFrameRate = 90;
@@ -93,9 +98,8 @@ Trajectory* Shooter::CatapultTrajectory() {
     return _trajectory.get();
 }
 
-bool Shooter::IsLocked() const {
-    auto* self = const_cast<Shooter*>(this);
-    BoxCollider2D* box = self->CatapultBoxCollider();
+bool Shooter::IsLocked() {
+    BoxCollider2D* box = CatapultBoxCollider();
     return !box || !box->enabled();
 }
 
@@ -141,9 +145,7 @@ const Prefab* Shooter::Getball(int type) const {
 
 BallColor Shooter::RandomBallColor() const {
     const LevelField* field = _levelField.get();
-    if (!field || field->BallColorsOnFields().empty()) return BallColor::Blue;
-    const auto& colors = field->BallColorsOnFields();
-    return colors[static_cast<size_t>(Random::Range(0, static_cast<int>(colors.size())))];
+    return field ? field->GetRandomBallColor() : BallColor::Blue;
 }
 
 bool Shooter::HasBallOfColorOnField(BallColor color) const {
@@ -232,7 +234,8 @@ void Shooter::MoveSecondBallToActiveBall() {
         GameplayEvent::OnActiveBallChanged().Invoke(active);
         if (currentBall) {
             active->transform().setPosition(currentBall->position());
-            if (Rigidbody2D* rb = active->rb2d()) rb->setPosition({currentBall->position().x, currentBall->position().y});
+            if (Rigidbody2D* rb = active->rb2d())
+                rb->setPosition({currentBall->position().x, currentBall->position().y});
         }
     }
     Ball* next = TakeFromQueue();
@@ -285,7 +288,8 @@ Routine Shooter::ShootBallLeft() {
             ball->gameObject().SetActive(true);
             const Vector3 anchor = currentBall ? currentBall->position() : transform().position();
             ball->transform().setPosition(anchor);
-            const Vector3 destination{anchor.x + Random::Range(-7.0f, 7.0f), anchor.y + Random::Range(11.0f, 22.0f), 0};
+            const Vector3 destination{anchor.x + Random::Range(-7.0f, 7.0f),
+                                      anchor.y + Random::Range(11.0f, 22.0f), 0};
             ball->PlayWinVFX(destination, 0);
         }
         --countBallLeft;

@@ -66,7 +66,8 @@ public:
     Ball* NextBall() const { return _nextBall.get(); }
     int CountBallLeft() const { return countBallLeft; }
     size_t QueueSize() const { return _availableBalls.size(); }
-    bool IsLocked() const;
+    // Both pointer areas are off.
+    bool IsLocked();
     // A shot is flying or resolving: press, shot and swap are refused until the end-of-turn advance.
     bool IsTurnRunning() const { return isTurnRunning; }
     CircleCollider2D* changeBallArea();
@@ -134,6 +135,7 @@ private:
     Ref<BoxCollider2D> _catapultBoxCollider;
     Ref<Trajectory> _trajectory;
     bool isTurnRunning = false;
+    Vector2 pressPoint;  // world point of the press, to tell a drag from a tap
     std::vector<TweenHandle> swapTweens;
 };
 

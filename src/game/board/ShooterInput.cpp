@@ -14,7 +14,6 @@ namespace {
 
 // A press that moves the pointer less than this (world units) before its release is a tap.
 constexpr float kDragThreshold = 0.05f;
-Vector2 pressPoint;
 
 }  // namespace
 
@@ -37,7 +36,9 @@ void Shooter::OnMouseDown() {
     if (InsideArea(CatapultBoxCollider(), pressPoint)) isAiming = true;
 }
 
-void Shooter::OnMouseDrag() { DragStep(); }
+void Shooter::OnMouseDrag() {
+    DragStep();
+}
 
 void Shooter::DragStep() {
     Trajectory* trajectory = CatapultTrajectory();

@@ -1,5 +1,6 @@
 #include "game/board/Trajectory.h"
 
+#include "engine/core/Statics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/ColorCtrl.h"
 #include "game/board/LevelField.h"
@@ -30,6 +31,9 @@ Gradient ToGradient(const ColorGradient& g) {
 }  // namespace
 
 std::function<void(HexCell*, bool)> Trajectory::HighLight;
+namespace {
+const bool resetRegistered = (RegisterStaticReset([] { Trajectory::HighLight = nullptr; }), true);
+}  // namespace
 
 void Trajectory::Awake() {
     if (!lineTemplate.build) {
@@ -48,7 +52,8 @@ void Trajectory::Awake() {
         if (ShootingLine* line = piece.GetComponent<ShootingLine>()) _trajectoryLines.emplace_back(line);
     }
     if (!_trajectoryLines.empty())
-        if (LineRenderer* lr = _trajectoryLines.front()->TrajectoryLineRenderer()) originLineColor = lr->colorGradient;
+        if (LineRenderer* lr = _trajectoryLines.front()->TrajectoryLineRenderer())
+            originLineColor = lr->colorGradient;
 }
 
 void Trajectory::OnDestroy() {
@@ -80,7 +85,8 @@ void Trajectory::ShowTrajectory(Ball* ball) {
     ball->targetCell = nullptr;
     const HexGrid* grid = _levelField ? _levelField->FieldGrid() : nullptr;
     Rigidbody2D* rb = ball->rb2d();
-    Vector2 start = rb ? rb->position() : Vector2{ball->transform().position().x, ball->transform().position().y};
+    Vector2 start =
+        rb ? rb->position() : Vector2{ball->transform().position().x, ball->transform().position().y};
     const Vector3 up = ball->transform().up();
     Vector2 v{up.x * defaultForceMagnitude, up.y * defaultForceMagnitude};
     const float dt = Time::fixedDeltaTime;
@@ -135,7 +141,8 @@ void Trajectory::HideTrajectory(Ball* /*ball*/) {
 void Trajectory::ChangeTrajectoryLineColor(Ball* ball) {
     if (!ball) return;
     const Color c = ball->hexColor;
-    const float d = (c.r - 1) * (c.r - 1) + (c.g - 1) * (c.g - 1) + (c.b - 1) * (c.b - 1) + (c.a - 1) * (c.a - 1);
+    const float d =
+        (c.r - 1) * (c.r - 1) + (c.g - 1) * (c.g - 1) + (c.b - 1) * (c.b - 1) + (c.a - 1) * (c.a - 1);
     const Gradient g = d < 1e-10f ? originLineColor : ToGradient(ColorCtrl::ConvertColorToGradient(c));
     for (const Ref<ShootingLine>& line : _trajectoryLines)
         if (LineRenderer* lr = line ? line->TrajectoryLineRenderer() : nullptr) lr->colorGradient = g;
@@ -143,6 +150,8 @@ void Trajectory::ChangeTrajectoryLineColor(Ball* ball) {
 
 void Trajectory::ModifyTrajectory(HelperBtn* /*btn*/) {}
 
-void Trajectory::ReturnTrajectory() { _linesCount = originLinesCount; }
+void Trajectory::ReturnTrajectory() {
+    _linesCount = originLinesCount;
+}
 
 }  // namespace hexfall

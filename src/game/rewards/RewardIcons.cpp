@@ -20,8 +20,8 @@ Preallocation RewardIconTemplate(RewardItem item, int count) {
 }
 
 std::vector<Preallocation> RewardIconTemplates() {
-    return {RewardIconTemplate(RewardItem::Coin, 10),  RewardIconTemplate(RewardItem::Gem, 5),
-            RewardIconTemplate(RewardItem::Bomb, 1),   RewardIconTemplate(RewardItem::ZicZac, 1),
+    return {RewardIconTemplate(RewardItem::Coin, 10),   RewardIconTemplate(RewardItem::Gem, 5),
+            RewardIconTemplate(RewardItem::Bomb, 1),    RewardIconTemplate(RewardItem::ZicZac, 1),
             RewardIconTemplate(RewardItem::Rainbow, 1), RewardIconTemplate(RewardItem::Firework, 1)};
 }
 

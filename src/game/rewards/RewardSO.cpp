@@ -67,8 +67,8 @@ std::shared_ptr<RewardSO> ReadReward(const json& j, const SkinCatalogue& skins) 
 
 // With no fly-in in the scene the grant is made at once, so a claim is never lost.
 void CreditWithoutFlyIn(RewardItem item, int amount) {
-    Debug::LogWarning(std::string("No VFXRewardController in this scene: credited ") + std::to_string(amount) +
-                      " " + RewardItemName(item) + " at once");
+    Debug::LogWarning(std::string("No VFXRewardController in this scene: credited ") +
+                      std::to_string(amount) + " " + RewardItemName(item) + " at once");
     CreditRewardItem(item, amount);
 }
 

@@ -119,7 +119,8 @@ void VFXRewardController::StartVFXSpawnItem(const std::string& Item, int amount)
     StartVFXSpawnItem(Item, 1, amount, 1);
 }
 
-Routine VFXRewardController::CreateVFXSpawnItem(const std::string& Item, int quantity, int amount, int split) {
+Routine VFXRewardController::CreateVFXSpawnItem(const std::string& Item, int quantity, int amount,
+                                                int split) {
     if (PopUp) PopUp->SetActive(true);
     UpdateText();
     const std::optional<RewardItem> item = RewardItemFromName(Item);
@@ -128,8 +129,9 @@ Routine VFXRewardController::CreateVFXSpawnItem(const std::string& Item, int qua
         return WaitForFlyIn({});
     }
     if (split != quantity)
-        Debug::LogWarning("Reward fly-in of " + Item + ": split " + std::to_string(split) + " differs from its " +
-                          std::to_string(quantity) + " icons; the amount is shared among the icons");
+        Debug::LogWarning("Reward fly-in of " + Item + ": split " + std::to_string(split) +
+                          " differs from its " + std::to_string(quantity) +
+                          " icons; the amount is shared among the icons");
     auto flyIn = std::make_shared<FlyIn>(*item, amount, quantity);
     if (!isActiveAndEnabled() || gameObject().destroyPending()) {
         // A hidden controller cannot run the flight; the grant must not be lost for it.
@@ -191,7 +193,8 @@ void VFXRewardController::LaunchIcon(const std::shared_ptr<FlyIn>& flyIn, size_t
     TweenValue<float>([go] { return go ? PositionOf(*go).y : 0.f; }, AxisSetter(go, false), end.y, 0.7f)
         .SetEase(Ease::InQuad)
         .SetTarget(copy);
-    TweenValue<float>([go] { return go ? PositionOf(*go).x : 0.f; }, AxisSetter(go, true), start.x - 1.5f, 0.5f)
+    TweenValue<float>([go] { return go ? PositionOf(*go).x : 0.f; }, AxisSetter(go, true), start.x - 1.5f,
+                      0.5f)
         .SetEase(Ease::OutQuad)
         .SetTarget(copy)
         .OnComplete([go, end, land] {

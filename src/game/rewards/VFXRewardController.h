@@ -30,9 +30,9 @@ public:
     static VFXRewardController* Instance();
 
     // Scene values.
-    Ref<Transform> MiddlePos;                    // where icons start and are put back after landing
+    Ref<Transform> MiddlePos;                              // where icons start and are put back after landing
     std::array<Ref<Text>, kRewardItemCount> rewardTxt;     // counters, indexed by RewardItem
-    Ref<GameObject> PopUp;                       // shown while a fly-in runs
+    Ref<GameObject> PopUp;                                 // shown while a fly-in runs
     std::array<Ref<Transform>, kRewardItemCount> itemPos;  // landing targets, indexed by RewardItem
 
     // Starts the fly-in of `quantity` icons of the named item that credit `amount` in total, on this

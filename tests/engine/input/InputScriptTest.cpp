@@ -12,7 +12,8 @@ namespace {
 
 TEST(InputScript, ReadsEventsSkippingCommentsAndBlankLines) {
     std::string error;
-    auto script = InputScript::Parse("# a shot\n\n0.5 press 10 20\r\n0.75\tmove 11.5 19 # drag\n1 release 12 18", &error);
+    auto script = InputScript::Parse(
+        "# a shot\n\n0.5 press 10 20\r\n0.75\tmove 11.5 19 # drag\n1 release 12 18", &error);
     ASSERT_TRUE(script) << error;
     const auto& e = script->events();
     ASSERT_EQ(e.size(), 3u);

@@ -31,11 +31,6 @@ protected:
         ASSERT_NE(trajectory, nullptr);
         ASSERT_NE(field, nullptr);
     }
-    void TearDown() override {
-        Shooter::IsHeroShootingState = [] { return true; };
-        Trajectory::HighLight = nullptr;
-        EngineTest::TearDown();
-    }
 
     // Waits for the level's shots, then opens the catapult the way the camera scroll does.
     void Ready() {

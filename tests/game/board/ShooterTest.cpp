@@ -10,11 +10,14 @@
 namespace hexfall::shootertest {
 namespace {
 
-float Dist(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Dist(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 TEST_F(ShooterScene, StartShowsQueueThenTheLevelsShotsWithBothBallsAtTheirAnchorsAndStaysLocked) {
     std::vector<int> counts;
-    GameplayEvent::OnAvailableBallsCountChanged().AddListener(nullptr, "t", [&](int n) { counts.push_back(n); });
+    GameplayEvent::OnAvailableBallsCountChanged().AddListener(nullptr, "t",
+                                                              [&](int n) { counts.push_back(n); });
     const std::string atStart = shooter->countBall->text();
     EXPECT_EQ(atStart, "2");  // three made: the queue's size once the active ball is taken
     ASSERT_NE(shooter->ActiveBall(), nullptr);
@@ -212,7 +215,22 @@ TEST_F(ShooterScene, GameOverOnlyWhenNothingIsLeftToShoot) {
     GameplayEvent::OnGameOver().AddListener(nullptr, "t", [&] { ++overs; });
     GameplayEvent::OnCountBallsOnFieldChecked().Invoke();
     EXPECT_EQ(overs, 0);
-    EXPECT_TRUE(shooter->IsLocked() == false);
+    // Advance without refilling until the queue and then the catapult run dry.
+    int ends = 0;
+    GameplayEvent::OnAvailableBallsEnd().AddListener(nullptr, "t", [&] { ++ends; });
+    for (int i = 0; i < 2; ++i) {
+        shooter->MoveSecondBallToActiveBall();
+        GameplayEvent::OnCountBallsOnFieldChecked().Invoke();
+        EXPECT_EQ(overs, 0) << i;
+    }
+    EXPECT_EQ(shooter->QueueSize(), 0u);
+    EXPECT_EQ(shooter->NextBall(), nullptr);
+    EXPECT_GE(ends, 1);
+    shooter->MoveSecondBallToActiveBall();
+    EXPECT_EQ(shooter->ActiveBall(), nullptr);
+    GameplayEvent::OnCountBallsOnFieldChecked().Invoke();
+    EXPECT_EQ(overs, 1);
+    EXPECT_TRUE(shooter->IsLocked());
 }
 
 TEST_F(ShooterScene, ClearedBoardWithThreeShotsLeftSendsThreeBonusBallsThenWins) {

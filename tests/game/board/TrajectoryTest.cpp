@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ShooterSceneTest.h"
+#include "game/frame/GameplayEvent.h"
 
 namespace hexfall::shootertest {
 namespace {
@@ -138,11 +139,47 @@ TEST_F(ShooterScene, FlightFollowsThePreviewedPathAtEveryFrameRate) {
             bool reached = false;
             for (int i = 0; i < static_cast<int>(fps) * 3 && !reached; ++i) {
                 app().Step(1.0f / fps);
+                if (ball->isBallCollided) break;  // landed: the field moves it to the cell's centre
                 const Vector3 p = ball->transform().position();
                 ASSERT_LT(DistanceToPath(p, path), 0.05f) << "frame " << i;
-                reached = std::hypot(p.x - goal.x, p.y - goal.y) < 1.85f;  // the ball touches the cell's trigger
+                reached =
+                    std::hypot(p.x - goal.x, p.y - goal.y) < 1.85f;  // the ball touches the cell's trigger
             }
-            EXPECT_TRUE(reached);
+            EXPECT_TRUE(reached || ball->isBallCollided);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hexfall::shootertest
+
+namespace hexfall::shootertest {
+namespace {
+
+// The shot lands in the cell the preview named, for a table of aims (bounces included) at several frame
+// rates: the flight and the preview bounce at the same lines.
+TEST_F(ShooterScene, LandingCellIsThePreviewedTargetAtEveryFrameRate) {
+    for (float fps : {30.0f, 60.0f, 144.0f}) {
+        for (float degrees : {0.0f, 8.0f, -21.0f, 35.0f, -48.0f, 62.0f, -70.0f, 77.0f}) {
+            SCOPED_TRACE(testing::Message() << fps << " fps, " << degrees << " degrees");
+            TearDown();
+            SetUp();
+            Ready();
+            Ball* placed = nullptr;
+            HexCell* placedIn = nullptr;  // read at once: a group it completes starts going right away
+            GameplayEvent::OnActiveBallSetOnField().AddListener(nullptr, "t", [&](Ball* b) {
+                placed = b;
+                placedIn = b->parentCell.get();
+            });
+            Press(Aim(0, 3));
+            MoveTo(Aim(degrees));
+            Ball* ball = shooter->ActiveBall();
+            HexCell* target = ball->targetCell.get();
+            ASSERT_NE(target, nullptr);
+            Release(Aim(degrees));
+            for (int i = 0; i < static_cast<int>(fps) * 3 && !placed; ++i) app().Step(1.0f / fps);
+            ASSERT_EQ(placed, ball);
+            EXPECT_EQ(placedIn, target);
         }
     }
 }
