@@ -21,7 +21,9 @@ const Color kBlue{0.25f, 0.47f, 0.85f, 1};
 const Color kRed{0.82f, 0.29f, 0.29f, 1};
 const Color kPanelInk{0.137f, 0.102f, 0.239f, 1};
 
-std::string Art(const char* file) { return std::string(kArt) + file; }
+std::string Art(const char* file) {
+    return std::string(kArt) + file;
+}
 
 // English at "CHANGELANGUAGE" 0, Vietnamese otherwise.
 const char* Pick(const char* english, const char* vietnamese) {
@@ -60,7 +62,8 @@ void BuildGameOver(Transform& canvas, UIController& ui) {
     Button& retry = PanelButton("TryAgain", panel.transform(), -130, Pick("Try again", "Chơi lại"), kBlue);
     retry.gameObject().AddComponent<UIRestart>();
     Bind(retry, &ui, &UIController::TryAgain);
-    Bind(PanelButton("Home", panel.transform(), -300, Pick("Home", "Trang chủ"), kRed), &ui, &UIController::Home);
+    Bind(PanelButton("Home", panel.transform(), -300, Pick("Home", "Trang chủ"), kRed), &ui,
+         &UIController::Home);
     ui.GameOverUI = &panel;
     ui.playOnButton = &playOn.gameObject();
 }
@@ -72,7 +75,8 @@ void BuildPause(Transform& canvas, UIController& ui) {
     Button& retry = PanelButton("TryAgain", panel.transform(), -50, Pick("Try again", "Chơi lại"), kBlue);
     retry.gameObject().AddComponent<UIRestart>();
     Bind(retry, &ui, &UIController::TryAgain);
-    Bind(PanelButton("Home", panel.transform(), -220, Pick("Home", "Trang chủ"), kRed), &ui, &UIController::Home);
+    Bind(PanelButton("Home", panel.transform(), -220, Pick("Home", "Trang chủ"), kRed), &ui,
+         &UIController::Home);
     ui.PauseUI = &panel;
 }
 
@@ -84,7 +88,8 @@ void BuildTip(Transform& canvas, UIController& ui) {
                   "Kéo trong vùng máy bắn để ngắm và thả tay để bắn. Chạm vòng tròn nhỏ để đổi bóng. Ba bóng "
                   "cùng màu trở lên sẽ nổ, và những bóng treo bên dưới sẽ rơi."),
              40);
-    Bind(PanelButton("Close", panel.transform(), -300, Pick("Close", "Đóng"), kGreen), &ui, &UIController::TipClose);
+    Bind(PanelButton("Close", panel.transform(), -300, Pick("Close", "Đóng"), kGreen), &ui,
+         &UIController::TipClose);
     ui.TipUI = &panel;
 }
 
@@ -92,13 +97,15 @@ void BuildVictory(Transform& canvas, UIController& ui) {
     GameObject& panel = Panel("VictoryUI", canvas, Pick("Victory!", "Chiến thắng!"));
     auto& ctrl = panel.AddComponent<VictoryUICtrl>();
     ctrl.saveStarController = &panel.AddComponent<SaveStarController>();
-    ctrl.label = &MakeText("Level", panel.transform(), Box::Centered(0, 280, 700, 80), "", 52, Color::white(), true);
-    ctrl.LEVEL = &MakeText("LevelCaption", panel.transform(), Box::Centered(0, 220, 700, 60),
+    ctrl.label =
+        &MakeText("Level", panel.transform(), Box::Centered(0, 225, 700, 80), "", 60, Color::white(), true);
+    ctrl.LEVEL = &MakeText("LevelCaption", panel.transform(), Box::Centered(0, 290, 700, 60),
                            Pick("Level", "Màn"), 36);
     for (int i = 0; i < 3; ++i) {
         const float x = static_cast<float>(i - 1) * 220.f;
         const float y = i == 1 ? 70.f : 40.f;
-        GameObject& slot = MakeUiObject("Star" + std::to_string(i + 1), panel.transform(), Box::Centered(x, y, 190, 190));
+        GameObject& slot =
+            MakeUiObject("Star" + std::to_string(i + 1), panel.transform(), Box::Centered(x, y, 190, 190));
         MakeImage("Slot", slot.transform(), Box::Stretch(), Art("StarSlot.svg")).raycastTarget = false;
         Image& star = MakeImage("Star", slot.transform(), Box::Stretch(), Art("Star.svg"), Color{1, 1, 1, 0});
         star.raycastTarget = false;
@@ -107,7 +114,8 @@ void BuildVictory(Transform& canvas, UIController& ui) {
         vfx.starImg = &star;
         ctrl.starVFXs[static_cast<size_t>(i)] = &vfx;
     }
-    ctrl.score = &MakeText("Score", panel.transform(), Box::Centered(0, -110, 700, 110), "0", 80, kGold, true);
+    ctrl.score =
+        &MakeText("Score", panel.transform(), Box::Centered(0, -110, 700, 110), "0", 80, kGold, true);
     Bind(PanelButton("Home", panel.transform(), -250, Pick("Home", "Trang chủ"), kBlue), &ctrl,
          &VictoryUICtrl::ReturnHome);
     auto& next = panel.AddComponent<WinUI>();
@@ -140,10 +148,12 @@ void BuildLevelUi(bool boss) {
     GameObject& uiGo = CreateGameObject("UIController");
     auto& ui = uiGo.AddComponent<UIController>();
 
-    Button& pause = MakeButton("PauseButton", root, {{0, 1}, {0, 1}, {90, -110}, {120, 120}}, "", Color::white());
+    Button& pause =
+        MakeButton("PauseButton", root, {{0, 1}, {0, 1}, {90, -110}, {120, 120}}, "", Color::white());
     pause.GetComponent<Image>()->setSprite(Sprite::Load(Art("PauseIcon.svg")));
     Bind(pause, &ui, &UIController::PauseGame);
-    Button& tip = MakeButton("TipButton", root, {{1, 1}, {1, 1}, {-90, -110}, {120, 120}}, "", Color::white());
+    Button& tip =
+        MakeButton("TipButton", root, {{1, 1}, {1, 1}, {-90, -110}, {120, 120}}, "", Color::white());
     tip.GetComponent<Image>()->setSprite(Sprite::Load(Art("TipIcon.svg")));
     Bind(tip, &ui, &UIController::TipOpen);
 

@@ -55,7 +55,7 @@ public:
     Ref<GameObject> GameOverUI;
     Ref<GameObject> VictoryUI;
     Ref<GameObject> RetryUI;
-    Ref<Image> img;  // faded in by the scene transition
+    Ref<Image> img;      // faded in by the scene transition
     Ref<GameObject> go;  // shown when the level is left
     Ref<GameObject> Tutorial;
     Ref<GameObject> PauseUI;

@@ -63,7 +63,9 @@ protected:
         }
         return app().world().activeScene().name() == scene;
     }
-    std::optional<StarData> Record(const std::string& id) { return SaveStarController{}.LoadStarDataForLevel(id); }
+    std::optional<StarData> Record(const std::string& id) {
+        return SaveStarController{}.LoadStarDataForLevel(id);
+    }
 
     VictoryUICtrl* victory = nullptr;
     int exits = 0;
