@@ -28,9 +28,10 @@
 #include "game/board/ScorePopup.h"
 #include "game/board/TextContainer.h"
 #include "game/board/Trajectory.h"
+#include "game/board/WallSettings.h"
+#include "scenes/BoardBoosters.h"
 #include "scenes/LevelUiScene.h"
 #include "scenes/SceneKit.h"
-#include "game/board/WallSettings.h"
 #include "game/frame/GameScenes.h"
 #include "game/frame/SoundManager.h"
 #include "game/rewards/SkinDataController.h"
@@ -480,6 +481,8 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     field.SetBallTemplate(MakeBallTemplate(config));
 
     BuildCatapult(config, field);
+    if (GameObject* shooterGo = GameObject::Find("Shooter"))
+        if (Shooter* shooter = shooterGo->GetComponent<Shooter>()) BuildBoosters(config, *shooter);
     BuildLevelUi(boss);
 }
 
