@@ -30,6 +30,7 @@
 #include "game/board/Trajectory.h"
 #include "game/board/WallSettings.h"
 #include "scenes/BoardBoosters.h"
+#include "scenes/LevelUiScene.h"
 #include "scenes/SceneKit.h"
 #include "game/frame/GameScenes.h"
 #include "game/frame/SoundManager.h"
@@ -482,6 +483,7 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     BuildCatapult(config, field);
     if (GameObject* shooterGo = GameObject::Find("Shooter"))
         if (Shooter* shooter = shooterGo->GetComponent<Shooter>()) BuildBoosters(config, *shooter);
+    BuildLevelUi(boss);
 }
 
 void RegisterBoardScenes() {

@@ -1,0 +1,177 @@
+#include "scenes/LevelUiScene.h"
+
+#include "game/board/SaveStarController.h"
+#include "game/board/UIController.h"
+#include "game/board/UIRestart.h"
+#include "game/board/UIStarVFX.h"
+#include "game/board/VictoryUICtrl.h"
+#include "game/board/WinUI.h"
+#include "game/frame/PlayerPrefsConst.h"
+#include "game/frame/SceneController.h"
+#include "scenes/SceneKit.h"
+
+namespace hexfall::scenes {
+
+namespace {
+
+constexpr const char* kArt = "sprites/ui/level/";
+const Color kGold{0.949f, 0.757f, 0.306f, 1};
+const Color kGreen{0.27f, 0.69f, 0.38f, 1};
+const Color kBlue{0.25f, 0.47f, 0.85f, 1};
+const Color kRed{0.82f, 0.29f, 0.29f, 1};
+const Color kPanelInk{0.137f, 0.102f, 0.239f, 1};
+
+std::string Art(const char* file) {
+    return std::string(kArt) + file;
+}
+
+// English at "CHANGELANGUAGE" 0, Vietnamese otherwise.
+const char* Pick(const char* english, const char* vietnamese) {
+    return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0 ? english : vietnamese;
+}
+
+Button& PanelButton(const char* name, Transform& parent, float y, const char* label, Color tint) {
+    Button& b = MakeButton(name, parent, Box::Centered(0, y, 560, 130), label, tint, 48);
+    b.GetComponent<Image>()->setSprite(Sprite::Load(Art("Button.svg")));
+    return b;
+}
+
+// A hidden panel: a dimmed full-screen backdrop that takes the pointer, with the framed panel art.
+GameObject& Panel(const char* name, Transform& canvas, const char* title) {
+    Image& backdrop = MakeImage(name, canvas, Box::Stretch(), "", Color{0, 0, 0, 0.6f});
+    GameObject& panel = backdrop.gameObject();
+    // Hidden before anything wakes on it, so nothing of it runs until it is shown.
+    panel.SetActive(false);
+    MakeImage("Frame", panel.transform(), Box::Centered(0, 0, 800, 1000), Art("Panel.svg"));
+    MakeText("Title", panel.transform(), Box::Centered(0, 390, 700, 120), title, 72, kGold, true);
+    return panel;
+}
+
+template <class T, class M>
+void Bind(Button& button, T* target, M method) {
+    button.onClick.AddListener(target, method);
+}
+
+void BuildGameOver(Transform& canvas, UIController& ui) {
+    GameObject& panel = Panel("GameOverUI", canvas, Pick("Out of shots!", "Hết lượt bắn!"));
+    MakeText("Offer", panel.transform(), Box::Centered(0, 220, 700, 140),
+             Pick("5 more shots for 100 coins?", "Thêm 5 lượt bắn với 100 xu?"), 44);
+    Button& playOn = PanelButton("PlayOn", panel.transform(), 40, Pick("Continue", "Tiếp tục"), kGreen);
+    Ref<GameObject> panelRef = &panel;
+    playOn.onClick.AddListener(&ui, "PlayOn", [&ui, panelRef] { ui.PlayOn(panelRef.get()); });
+    Button& retry = PanelButton("TryAgain", panel.transform(), -130, Pick("Try again", "Chơi lại"), kBlue);
+    retry.gameObject().AddComponent<UIRestart>();
+    Bind(retry, &ui, &UIController::TryAgain);
+    Bind(PanelButton("Home", panel.transform(), -300, Pick("Home", "Trang chủ"), kRed), &ui,
+         &UIController::Home);
+    ui.GameOverUI = &panel;
+    ui.playOnButton = &playOn.gameObject();
+}
+
+void BuildPause(Transform& canvas, UIController& ui) {
+    GameObject& panel = Panel("PauseUI", canvas, Pick("Paused", "Tạm dừng"));
+    Bind(PanelButton("Resume", panel.transform(), 120, Pick("Resume", "Tiếp tục"), kGreen), &ui,
+         &UIController::Resume);
+    Button& retry = PanelButton("TryAgain", panel.transform(), -50, Pick("Try again", "Chơi lại"), kBlue);
+    retry.gameObject().AddComponent<UIRestart>();
+    Bind(retry, &ui, &UIController::TryAgain);
+    Bind(PanelButton("Home", panel.transform(), -220, Pick("Home", "Trang chủ"), kRed), &ui,
+         &UIController::Home);
+    ui.PauseUI = &panel;
+}
+
+void BuildTip(Transform& canvas, UIController& ui) {
+    GameObject& panel = Panel("TipUI", canvas, Pick("Tip", "Mẹo"));
+    MakeText("Text", panel.transform(), Box::Centered(0, 80, 680, 420),
+             Pick("Drag inside the catapult's area to aim and release to shoot. Tap the small circle to swap "
+                  "balls. Groups of three or more of a colour burst, and whatever hangs from them falls.",
+                  "Kéo trong vùng máy bắn để ngắm và thả tay để bắn. Chạm vòng tròn nhỏ để đổi bóng. Ba bóng "
+                  "cùng màu trở lên sẽ nổ, và những bóng treo bên dưới sẽ rơi."),
+             40);
+    Bind(PanelButton("Close", panel.transform(), -300, Pick("Close", "Đóng"), kGreen), &ui,
+         &UIController::TipClose);
+    ui.TipUI = &panel;
+}
+
+void BuildVictory(Transform& canvas, UIController& ui) {
+    GameObject& panel = Panel("VictoryUI", canvas, Pick("Victory!", "Chiến thắng!"));
+    auto& ctrl = panel.AddComponent<VictoryUICtrl>();
+    ctrl.saveStarController = &panel.AddComponent<SaveStarController>();
+    ctrl.label =
+        &MakeText("Level", panel.transform(), Box::Centered(0, 225, 700, 80), "", 60, Color::white(), true);
+    ctrl.LEVEL = &MakeText("LevelCaption", panel.transform(), Box::Centered(0, 290, 700, 60),
+                           Pick("Level", "Màn"), 36);
+    for (int i = 0; i < 3; ++i) {
+        const float x = static_cast<float>(i - 1) * 220.f;
+        const float y = i == 1 ? 70.f : 40.f;
+        GameObject& slot =
+            MakeUiObject("Star" + std::to_string(i + 1), panel.transform(), Box::Centered(x, y, 190, 190));
+        MakeImage("Slot", slot.transform(), Box::Stretch(), Art("StarSlot.svg")).raycastTarget = false;
+        Image& star = MakeImage("Star", slot.transform(), Box::Stretch(), Art("Star.svg"), Color{1, 1, 1, 0});
+        star.raycastTarget = false;
+        auto& vfx = slot.AddComponent<UIStarVFX>();
+        vfx.star = &star.transform();
+        vfx.starImg = &star;
+        ctrl.starVFXs[static_cast<size_t>(i)] = &vfx;
+    }
+    ctrl.score =
+        &MakeText("Score", panel.transform(), Box::Centered(0, -110, 700, 110), "0", 80, kGold, true);
+    Bind(PanelButton("Home", panel.transform(), -250, Pick("Home", "Trang chủ"), kBlue), &ctrl,
+         &VictoryUICtrl::ReturnHome);
+    auto& next = panel.AddComponent<WinUI>();
+    Bind(PanelButton("NextLevel", panel.transform(), -400, Pick("Next level", "Màn tiếp"), kGreen), &next,
+         &WinUI::NextLevel);
+    // The cover fades out when the panel first shows and fades in again on the way home.
+    Image& cover = MakeImage("Cover", panel.transform(), Box::Stretch(), "", kPanelInk);
+    ctrl.img = &cover;
+    ctrl.imgGO = &cover.gameObject();
+    ui.VictoryUI = &panel;
+}
+
+// Time runs at normal speed in every activated scene, so leaving a paused panel never carries the pause
+// into the next scene. Installed once per world (re-adding under the same key replaces it).
+void ResetTimeScaleOnActivation() {
+    World* world = World::Current();
+    world->sceneActivated.RemoveListener(nullptr, "LevelUiTimeScale");
+    world->sceneActivated.AddListener(nullptr, "LevelUiTimeScale", [](Scene&) { Time::timeScale = 1; });
+}
+
+}  // namespace
+
+void BuildLevelUi(bool boss) {
+    (void)boss;  // both level scenes carry the same panels; the controller reads the level's boss flag
+    ResetTimeScaleOnActivation();
+    if (!SceneController::Instance) CreateGameObject("SceneController").AddComponent<SceneController>();
+
+    Canvas& canvas = MakeCanvas("LevelUICanvas", 20);
+    Transform& root = canvas.transform();
+    GameObject& uiGo = CreateGameObject("UIController");
+    auto& ui = uiGo.AddComponent<UIController>();
+
+    Button& pause =
+        MakeButton("PauseButton", root, {{0, 1}, {0, 1}, {90, -110}, {120, 120}}, "", Color::white());
+    pause.GetComponent<Image>()->setSprite(Sprite::Load(Art("PauseIcon.svg")));
+    Bind(pause, &ui, &UIController::PauseGame);
+    Button& tip =
+        MakeButton("TipButton", root, {{1, 1}, {1, 1}, {-90, -110}, {120, 120}}, "", Color::white());
+    tip.GetComponent<Image>()->setSprite(Sprite::Load(Art("TipIcon.svg")));
+    Bind(tip, &ui, &UIController::TipOpen);
+
+    BuildPause(root, ui);
+    BuildTip(root, ui);
+    BuildGameOver(root, ui);
+    BuildVictory(root, ui);
+    GameObject& retry = MakeUiObject("RetryUI", root, Box::Stretch());
+    retry.SetActive(false);
+    ui.RetryUI = &retry;
+
+    // Takes every press once the level is being left, so no button starts a second exit.
+    Image& leaving = MakeImage("Leaving", root, Box::Stretch(), "", Color{0, 0, 0, 0});
+    leaving.gameObject().SetActive(false);
+    ui.go = &leaving.gameObject();
+    Image& fade = MakeImage("Fade", root, Box::Stretch(), "", Color{0, 0, 0, 0});
+    fade.raycastTarget = false;
+    ui.img = &fade;
+}
+
+}  // namespace hexfall::scenes
