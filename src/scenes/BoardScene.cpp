@@ -14,7 +14,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/Common.h"
 #include "game/board/Ball.h"
+#include "game/battle/GameStateManager.h"
 #include "game/board/BoardBackground.h"
+#include "game/board/CameraSettings.h"
+#include "game/board/CheckPush.h"
 #include "game/board/ColorCtrl.h"
 #include "game/board/HexGrid.h"
 #include "game/board/HexMetrics.h"
@@ -113,6 +116,13 @@ BoardConfig BoardConfig::Load() {
             if (cam.contains("position")) c.cameraPosition = {cam["position"][0], cam["position"][1]};
             if (cam.contains("backgroundColor"))
                 c.cameraBackground = ColorCtrl::GetColorFromHex(cam["backgroundColor"]);
+            Read(cam, "moveCameraDuration", c.moveCameraDuration);
+            Read(cam, "moveCameraEase", c.moveCameraEase);
+            Read(cam, "moveCamAfterShoot", c.moveCamAfterShoot);
+            Read(cam, "moveCamAfterShootBall", c.moveCamAfterShootBall);
+            if (cam.contains("referenceResolution"))
+                c.referenceResolution = {cam["referenceResolution"][0], cam["referenceResolution"][1]};
+            Read(cam, "match", c.match);
         }
         const json grid = j.value("grid", json::object());
         Read(grid, "width", c.gridWidth);
@@ -189,6 +199,8 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     SortingLayers::Set(config.sortingLayers);
     // The skin manager starts before the field so the ball theme is in place when balls are made.
     SkinDataController::Instance();
+    // The turn loop starts with the first boss level, before the camera scroll asks for its state.
+    if (boss) GameStateManager::Instance();
 
     GameObject& camGo = CreateGameObject("Main Camera");
     camGo.setTag("MainCamera");
@@ -196,6 +208,9 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     auto& cam = camGo.AddComponent<Camera>();
     cam.setOrthographicSize(config.cameraSize);
     cam.backgroundColor = config.cameraBackground;
+    auto& fit = camGo.AddComponent<CameraSettings>();
+    fit._referenceResolution = config.referenceResolution;
+    fit._match = config.match;
 
     GameObject& bg = CreateGameObject("Background");
     bg.transform().setPosition({config.cameraPosition.x, config.cameraPosition.y, 0});
@@ -237,6 +252,21 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     field.SetFieldGrid(&grid);
     field.SetCamera(&cam);
     field.SetBallTemplate(MakeBallTemplate(config));
+
+    // The catapult area starts below the view; the scroll slides it into place.
+    GameObject& area = CreateGameObject("PlayerArea");
+    area.transform().setPosition({0, config.cameraPosition.y - config.cameraSize, 0});
+    auto& push = CreateGameObject("CheckPush").AddComponent<CheckPush>();
+    push.Camera1 = &camGo;
+    push.mainCamera = &cam;
+    push.PlayerArea = &area;
+    push.TopWall = GameObject::Find("WallTop");
+    push.BotWall = GameObject::Find("WallBottom");
+    push.levelField = &field;
+    push.moveCameraDuration = config.moveCameraDuration;
+    push.moveCameraEase = EaseFromName(config.moveCameraEase);
+    push.moveCamAfterShoot = config.moveCamAfterShoot;
+    push.moveCamAfterShootBall = EaseFromName(config.moveCamAfterShootBall);
 }
 
 void RegisterBoardScenes() {
