@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/store/Storage.h"
 #include "game/payments/FunctionDefine.h"
+#include "game/payments/HttpRequest.h"
 #include "game/payments/PayCenterManager.h"
 #include "game/payments/PayCenterRequest.h"
 
@@ -59,6 +60,23 @@ void BM_SignCardLaunch(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SignCardLaunch);
+
+// A game-server webview commit: sort, "key=value" pairs joined by '&', salt, SHA-1.
+void BM_SignGameServerCommit(benchmark::State& state) {
+    engine::Storage::SetDataPath((std::filesystem::temp_directory_path() / "hexfall-bench-payments").string());
+    engine::Debug::SetSink([](engine::LogType, std::string_view) {});
+    engine::App app;
+    ConfigureKit("https://paycentre.hexfall.invalid");
+    NetWork::ChargeWebviewCommitRequest request("GS-2025-3-5-1741185000123", "https://checkout.example/pay/done?x=1",
+                                                "token=EC-1&PayerID=ABC", nullptr);
+    request.needLog = 0;
+    for (auto _ : state) {
+        request.AutoTimestampParam();
+        request.GenSignature();
+        benchmark::DoNotOptimize(request.signatured);
+    }
+}
+BENCHMARK(BM_SignGameServerCommit);
 
 void BM_PayCenterLoopbackQuery(benchmark::State& state) {
     httplib::Server server;

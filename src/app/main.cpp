@@ -18,6 +18,9 @@
 #include "engine/sdl/SdlVideo.h"
 #include "engine/store/Storage.h"
 #include "scenes/SceneRegistry.h"
+#ifdef HEXFALL_HAVE_GTK
+#include "engine/gtk/GtkWebView.h"
+#endif
 
 namespace {
 
@@ -113,6 +116,10 @@ int main(int argc, char** argv) {
         if (auto audio = engine::sdl::CreateMixerAudioBackend())
             engine::AudioSystem::Get().SetBackend(std::move(audio));
     engine::RenderSystem::Get();
+#ifdef HEXFALL_HAVE_GTK
+    // The embedded checkout view; without a display it stays off and checkouts open in the browser.
+    if (windowed) engine::gtk::InstallWebView();
+#endif
 
     hexfall::scenes::RegisterAll();
     StartFirstScene(app, options);

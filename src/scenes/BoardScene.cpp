@@ -10,8 +10,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/Common.h"
 #include "game/board/Ball.h"
 #include "game/battle/GameStateManager.h"
@@ -23,6 +25,7 @@
 #include "game/board/HexMetrics.h"
 #include "game/board/LevelData.h"
 #include "game/board/LevelField.h"
+#include "game/board/ScorePopup.h"
 #include "game/board/TextContainer.h"
 #include "game/frame/GameScenes.h"
 #include "game/rewards/SkinDataController.h"
@@ -84,6 +87,102 @@ int LevelRows(const LevelData* data, const BoardConfig& config) {
     int rows = static_cast<int>((tokens + width - 1) / width);
     if (rows % 2 == 0) ++rows;
     return std::max(rows, 1);
+}
+
+Vector3 ReadVector3(const json& j, const char* key, Vector3 fallback) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array() || it->size() != 3) return fallback;
+    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+}
+
+void ReadBurst(const json& j, const char* key, BurstConfig& b) {
+    const json e = j.value(key, json::object());
+    Read(e, "duration", b.duration);
+    Read(e, "lifetimeMin", b.lifetimeMin);
+    Read(e, "lifetimeMax", b.lifetimeMax);
+    Read(e, "speedMin", b.speedMin);
+    Read(e, "speedMax", b.speedMax);
+    Read(e, "sizeMin", b.sizeMin);
+    Read(e, "sizeMax", b.sizeMax);
+    Read(e, "count", b.count);
+    Read(e, "gravity", b.gravity);
+    Read(e, "color", b.color);
+}
+
+void ReadBallEffects(const json& j, BallEffectsConfig& c) {
+    ReadBurst(j, "sparkle", c.sparkle);
+    ReadBurst(j, "ring", c.ring);
+    ReadBurst(j, "blast", c.blast);
+    const json trail = j.value("trail", json::object());
+    Read(trail, "time", c.trailTime);
+    Read(trail, "startWidth", c.trailStartWidth);
+    Read(trail, "endWidth", c.trailEndWidth);
+    Read(trail, "headColor", c.trailHeadColor);
+    const json popup = j.value("popup", json::object());
+    c.popupZoomIn = ReadVector3(popup, "zoomIn", c.popupZoomIn);
+    Read(popup, "zoomInDuration", c.popupZoomInDuration);
+    c.popupZoomOut = ReadVector3(popup, "zoomOut", c.popupZoomOut);
+    Read(popup, "zoomOutDuration", c.popupZoomOutDuration);
+    c.popupTransformUp = ReadVector3(popup, "transformUp", c.popupTransformUp);
+    Read(popup, "upDuration", c.popupUpDuration);
+    Read(popup, "fadeDuration", c.popupFadeDuration);
+    Read(popup, "fontSize", c.popupFontSize);
+    Read(popup, "textColor", c.popupTextColor);
+}
+
+// A one-shot burst on its own child of the ball, waiting to be played.
+ParticleSystem& AddBurst(GameObject& parent, const char* name, const BurstConfig& b) {
+    auto& ps = CreateGameObject(name, &parent.transform()).AddComponent<ParticleSystem>();
+    ps.duration = b.duration;
+    ps.looping = false;
+    ps.playOnAwake = false;
+    ps.startLifetime = {b.lifetimeMin, b.lifetimeMax};
+    ps.startSpeed = {b.speedMin, b.speedMax};
+    ps.startSize = {b.sizeMin, b.sizeMax};
+    ps.startColor = ColorCtrl::GetColorFromHex(b.color);
+    ps.gravityModifier = b.gravity;
+    ps.simulationSpace = ParticleSimulationSpace::World;
+    ps.burstCount = b.count;
+    ps.sortingLayerName = "Effects";
+    return ps;
+}
+
+// The removal effects of the ball template: sparkle and ring, the special effect (its first child
+// carries the burst), the flight trail and the hidden points popup with its label.
+void AddBallEffects(GameObject& go, Ball& ball, const BallEffectsConfig& fx) {
+    ball.sparkleEfx = &AddBurst(go, "Sparkle", fx.sparkle);
+    ball.ringEfx = &AddBurst(go, "Ring", fx.ring);
+    GameObject& special = CreateGameObject("SpecialVfx", &go.transform());
+    AddBurst(special, "Blast", fx.blast);
+    ball.SpecialVfx = &special;
+
+    auto& trail = CreateGameObject("Trail", &go.transform()).AddComponent<TrailRenderer>();
+    trail.time = fx.trailTime;
+    trail.startWidth = fx.trailStartWidth;
+    trail.endWidth = fx.trailEndWidth;
+    const Color head = ColorCtrl::GetColorFromHex(fx.trailHeadColor);
+    trail.colorGradient.SetKeys({{head, 0}, {head, 1}}, {{1, 0}, {0, 1}});
+    trail.sortingLayerName = "Ball";
+    trail.sortingOrder = -1;
+    ball.trailEfx = &trail;
+
+    GameObject& popupGo = CreateGameObject("ScorePopup", &go.transform());
+    auto& label = CreateGameObject("ScoreText", &popupGo.transform()).AddComponent<WorldLabel>();
+    label.fontSize = fx.popupFontSize;
+    label.color = ColorCtrl::GetColorFromHex(fx.popupTextColor);
+    label.sortingLayerName = "Effects";
+    label.sortingOrder = 10;
+    auto& popup = popupGo.AddComponent<ScorePopup>();
+    popup.scoreText = popupGo.GetComponentInChildren<WorldLabel>(true);
+    popup.zoomIn = fx.popupZoomIn;
+    popup.zoomInDuration = fx.popupZoomInDuration;
+    popup.zoomOut = fx.popupZoomOut;
+    popup.zoomOutDuration = fx.popupZoomOutDuration;
+    popup.transformUp = fx.popupTransformUp;
+    popup.upDuration = fx.popupUpDuration;
+    popup.fadeDuration = fx.popupFadeDuration;
+    popupGo.SetActive(false);
+    ball.scorePopup = &popup;
 }
 
 std::vector<TextAsset> LoadBlocks(const std::string& folder, const std::vector<std::string>& names) {
@@ -149,6 +248,7 @@ BoardConfig BoardConfig::Load() {
         Read(walls, "left", c.wallLeft);
         Read(walls, "right", c.wallRight);
         Read(walls, "top", c.wallTop);
+        ReadBallEffects(j.value("ballEffects", json::object()), c.ballEffects);
     } catch (const std::exception& e) {
         Debug::LogError(std::string("config/board.json is unreadable: ") + e.what());
         return BoardConfig{};
@@ -174,6 +274,7 @@ Prefab MakeBallTemplate(const BoardConfig& config) {
             }
             hsr.setEnabled(false);
             ball.highlightSpite = &hsr;
+            AddBallEffects(go, ball, config.ballEffects);
         }};
 }
 

@@ -11,6 +11,30 @@
 
 namespace hexfall::scenes {
 
+// One burst effect of the ball template: a particle burst of count particles.
+struct BurstConfig {
+    float duration = 1;  // seconds; the ring's duration is also how long a burst ball stays shown
+    float lifetimeMin = 0.5f, lifetimeMax = 0.5f;
+    float speedMin = 5, speedMax = 5;      // world units per second
+    float sizeMin = 0.3f, sizeMax = 0.3f;  // world units
+    int count = 12;
+    float gravity = 0;
+    std::string color = "#FFFFFF";  // start colour until the ball's colour is set
+};
+
+// The ball template's removal effects: sparkle, ring, the special (blast) burst, the flight trail and
+// the points popup.
+struct BallEffectsConfig {
+    BurstConfig sparkle, ring, blast;
+    float trailTime = 0.25f, trailStartWidth = 0.9f, trailEndWidth = 0.1f;
+    std::string trailHeadColor = "#FFFFFF";
+    engine::Vector3 popupZoomIn{1.4f, 1.4f, 1}, popupZoomOut{1, 1, 1}, popupTransformUp{0, 1.5f, 0};
+    float popupZoomInDuration = 0.15f, popupZoomOutDuration = 0.15f, popupUpDuration = 0.5f,
+          popupFadeDuration = 0.5f;
+    float popupFontSize = 0.9f;  // world units
+    std::string popupTextColor = "#FFFFFF";
+};
+
 struct BoardConfig {
     std::vector<std::string> sortingLayers{"Background", "Default",     "Cell",   "Wall",
                                            "Ball",       "FallingBall", "Effects"};
@@ -42,6 +66,7 @@ struct BoardConfig {
     std::string wallLeft = "sprites/board/WallLeft.svg";
     std::string wallRight = "sprites/board/WallRight.svg";
     std::string wallTop = "sprites/board/WallTop.svg";
+    BallEffectsConfig ballEffects;
 
     // assets/config/board.json over the defaults above; a missing or broken file is logged.
     static BoardConfig Load();

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlVideo.h"
 
+#include "engine/device/Device.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -132,6 +134,13 @@ bool StartVideo(App& app, const VideoOptions& options) {
 
     RenderSystem::Get().SetBackend(std::make_unique<SdlRenderBackend>(window, renderer));
     if (!app.GetSystem<SdlEventPump>()) app.AddSystem<SdlEventPump>();
+    Device::SetScreenSize(options.width, options.height);
+    // Browser and mail go to the desktop's handlers directly; no shell ever sees the address.
+    Device::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        Debug::LogWarning(std::string("could not open the address: ") + SDL_GetError());
+        return false;
+    });
     return true;
 }
 

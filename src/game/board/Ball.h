@@ -9,13 +9,16 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RelativeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "game/Common.h"
 #include "game/frame/GameTypes.h"
 
 namespace hexfall {
 
 class HexCell;
+class ScorePopup;
 
 class Ball final : public Component {
 public:
@@ -49,11 +52,10 @@ public:
     Ref<SpriteRenderer> coverSprite;
     Ref<SpriteRenderer> ballSprite;
     Ref<SpriteRenderer> highlightSpite;
-    // Filled in by the removal effects (score text, bursts, flight trail) when they are built.
-    Ref<Component> scorePopup;
-    Ref<Component> sparkleEfx;
-    Ref<Component> ringEfx;
-    Ref<Component> trailEfx;
+    Ref<ScorePopup> scorePopup;
+    Ref<ParticleSystem> sparkleEfx;
+    Ref<ParticleSystem> ringEfx;
+    Ref<TrailRenderer> trailEfx;
     Ref<GameObject> SpecialVfx;
     std::vector<Ref<GameObject>> specialVfxList;
     bool isBallCollided = false;
@@ -80,6 +82,31 @@ private:
     Ref<CircleCollider2D> _circleCollider;
     Ref<RelativeJoint2D> _jointConnection;
     bool isHelperBall = false;
+
+    // Removal and one-shot effects (BallRemoval.cpp).
+public:
+    // Pop sound, the destroyed event, the points popup after 0.3 s and the burst; the kind is not used.
+    // A ball is removed once: any later removal of it does nothing.
+    void DestroyBall(ScoreType scoreType, BallType unusedType = BallType::Normal);
+    // Removal without sound, popup or burst: the destroyed event, then the ball is hidden at once.
+    void DestroyBall();
+    bool IsRemoved() const { return _isRemoved; }
+    // Clears the cover flag and hides the cover sprite.
+    void DestroyCover();
+    // The kick that starts a drop: an impulse of (r, 8), r uniform in [-1.5, 1.5] from the game's Random.
+    void PlayDropVFX();
+    // Bonus-ball flight to destination (world units) in 0.3 s, then the Win points and removal; the
+    // delay is not used.
+    void PlayWinVFX(Vector3 destination, float delay);
+    // The ring's and sparkle's start colour and the trail's tail colour become hexColor.
+    void SetVFXColor();
+    // Swell (0.2 s) and fade (0.1 s), then the kind's burst; hidden after the ring's duration.
+    void PlayExplodeBallVFX();
+    // A Blast plays the first effect of specialVfxList; the other kinds play nothing.
+    void PlaySpecialExplodeVfx();
+
+private:
+    bool _isRemoved = false;
 };
 
 }  // namespace hexfall

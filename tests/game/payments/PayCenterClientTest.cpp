@@ -1,5 +1,6 @@
-// The pay-centre client against a real HTTP server on 127.0.0.1: signed form POSTs and GETs, replies,
-// HTTP errors, transport retries, the in-flight guard, the waiting overlay and malformed replies.
+// The pay-centre client against a small in-test HTTP server on 127.0.0.1, for what the payment-centre
+// stand-in cannot script (PayCentreStandinClientTest.cpp has the rest): masked reply logs, an HTTP 503,
+// replies without data or not JSON, a refused checkout address, a timed-out attempt, a refused connection.
 
 #include <gtest/gtest.h>
 
@@ -107,19 +108,6 @@ TEST_F(PayCenterClient, SignedPostReachesTheCentreAndASuccessReplyMaps) {
     }
 }
 
-TEST_F(PayCenterClient, FailedStatusReachesTheCallerAsAFailedReply) {
-    std::vector<std::string> replies;
-    Paypal("fail", replies)->Post();
-    StepUntil([&] { return !replies.empty(); });
-    ASSERT_EQ(replies.size(), 1u);
-    auto reply = PayCenterResponse::ToObject<LaunchPaypalResponse>(replies[0]);
-    ASSERT_TRUE(reply);
-    EXPECT_TRUE(reply->IsFailed());
-    EXPECT_EQ(reply->Status(), 0);
-    EXPECT_EQ(reply->ErrorString(), "error_code=4001,error_msg=amount too low");
-    EXPECT_EQ(server_->received().size(), 1u);  // no retry for a failed status
-}
-
 TEST_F(PayCenterClient, GetCarriesEscapedSignedQueryAndAPaidOrderMaps) {
     std::vector<std::string> replies;
     auto q = std::make_shared<QueryOrderRequest>("PC-1&2 x", [&](const std::string& t) { replies.push_back(t); });
@@ -183,21 +171,6 @@ TEST_F(PayCenterClient, CheckoutPageThatIsNotHttpsIsRefused) {
     ASSERT_TRUE(reply);
     EXPECT_TRUE(reply->data->url.empty());
     EXPECT_TRUE(reply->IsFailed());
-}
-
-TEST_F(PayCenterClient, SecondRequestToAnEndpointInFlightIsDropped) {
-    std::vector<std::string> first, second;
-    Paypal("hold", first)->Post();
-    Paypal("other", second)->Post();
-    StepUntil([&] { return !first.empty(); });
-    StepUntil([] { return false; }, 200);
-    EXPECT_EQ(first.size(), 1u);
-    EXPECT_TRUE(second.empty());
-    EXPECT_EQ(server_->received().size(), 1u);
-    // Once the first is answered the endpoint is free again.
-    Paypal("third", second)->Post();
-    StepUntil([&] { return !second.empty(); });
-    EXPECT_EQ(second.size(), 1u);
 }
 
 TEST_F(PayCenterClient, TimedOutPostIsRetriedWithTheSameNonceAndFieldsInKeyOrder) {

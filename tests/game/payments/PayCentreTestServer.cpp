@@ -25,12 +25,6 @@ PayCentreTestServer::PayCentreTestServer(std::string secret) : secret_(std::move
             }
             if (first) std::this_thread::sleep_for(std::chrono::milliseconds(1600));
         }
-        if (order == "hold") std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        if (order == "fail") {
-            res.set_content(R"({"info":"","status":0,"error":{"error_code":4001,"error_msg":"amount too low"}})",
-                            "application/json");
-            return;
-        }
         res.set_content(R"({"info":"ok","status":1,"data":{"step":"webview","order_no":"PC-77","app_order_id":")" +
                             order +
                             R"(","url":"https://checkout.example/pay?token=EC-SECRET","status":0,)"

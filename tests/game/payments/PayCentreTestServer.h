@@ -1,9 +1,8 @@
 #pragma once
 // A small payment centre on 127.0.0.1 for the client tests (cpp-httplib, own thread, keep-alive off).
 // It checks every request's signature by the centre's rule, recomputed here, and records what arrived.
-//   POST /api/v1/payments/paypal       status 1 with a webview step, or per "app_order_id":
-//                                      "fail" -> status 0 with an error, "slow-once" -> the first attempt
-//                                      stalls past a 1 s timeout, "hold" -> answers after 300 ms
+//   POST /api/v1/payments/paypal       status 1 with a webview step; for "app_order_id" "slow-once"
+//                                      the first attempt stalls past a 1 s timeout
 //   POST /api/v1/payments/credit_card  status 1 with helpers
 //   GET  /api/v1/client/orders/query   per "order_no": "503" -> HTTP 503, "nodata" -> status 1 without
 //                                      data, "garbage" -> not JSON, else status 1 with the order paid
