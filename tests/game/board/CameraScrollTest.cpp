@@ -310,6 +310,13 @@ TEST_F(CameraScrollTest, LevelScenesScrollToTheFieldAndAnnounceTheSetUp) {
         EXPECT_FLOAT_EQ(Camera::main()->transform().position().y,
                         f->LastBallPos->transform().position().y - 3);
     }
+    // The turn loop made by the boss scene stays for the levels after it.
+    GameStateManager* loop = FindObjectOfType<GameStateManager>();
+    ASSERT_NE(loop, nullptr);
+    LevelDataHolder::SetLevelData(LevelData::LoadLevel(1));
+    app().world().LoadSceneNow("GamePlay");
+    Step(1);
+    EXPECT_EQ(FindObjectOfType<GameStateManager>(), loop);
 }
 
 }  // namespace
