@@ -19,6 +19,7 @@
 #include "engine/store/Storage.h"
 #include "scenes/SceneRegistry.h"
 #ifdef HEXFALL_HAVE_GTK
+#include "engine/gtk/GtkFileDialog.h"
 #include "engine/gtk/GtkWebView.h"
 #endif
 
@@ -117,8 +118,12 @@ int main(int argc, char** argv) {
             engine::AudioSystem::Get().SetBackend(std::move(audio));
     engine::RenderSystem::Get();
 #ifdef HEXFALL_HAVE_GTK
-    // The embedded checkout view; without a display it stays off and checkouts open in the browser.
-    if (windowed) engine::gtk::InstallWebView();
+    // The embedded checkout view and the native file dialog; without a display both stay off (checkouts
+    // then open in the browser, dialogs report cancel).
+    if (windowed) {
+        engine::gtk::InstallWebView();
+        engine::gtk::InstallGtkFileDialog();
+    }
 #endif
 
     hexfall::scenes::RegisterAll();

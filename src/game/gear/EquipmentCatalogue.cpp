@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -127,6 +128,9 @@ EquipmentCatalogue LoadEquipmentCatalogue(const std::string& folder) {
             const std::string where = list ? file + " [" + std::to_string(i) + "]" : file;
             try {
                 AddDefinition(list ? doc[i] : doc, where, out);
+                // A file of one definition names it; entries of a list get their index as well.
+                const std::string stem = std::filesystem::path(file).stem().string();
+                out.equipment.back()->assetName = list ? stem + "_" + std::to_string(i) : stem;
             } catch (const std::exception& e) {
                 Debug::LogError("Equipment definition " + where + " skipped: " + e.what());
             }

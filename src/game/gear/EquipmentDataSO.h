@@ -34,6 +34,7 @@ public:
     int maxLevel = 1;                    // highest level
     bool isLocked = false;               // set: a starter piece, owned from the first start
     std::vector<std::string> listImage;  // [0] rarity frame, [1] element icon
+    std::string assetName;               // the definition asset's own name (its file name, no extension)
 
     // Read accessors of the fields above, as the screens and the battle name them.
     const std::string& Id() const { return id; }
@@ -48,6 +49,7 @@ public:
     int MaxLevel() const { return maxLevel; }
     bool IsLocked() const { return isLocked; }
     const std::vector<std::string>& ListImage() const { return listImage; }
+    const std::string& AssetName() const { return assetName; }
 };
 
 class WeaponDataSO final : public EquipmentDataSO {
