@@ -170,14 +170,15 @@ TEST_F(TurnLoopTest, ExitLevelMidCycleForcesTheHerosShotAndHoldsItUntilTheFieldI
 
 TEST_F(TurnLoopTest, KeptTallyIsTheBoardsOwnMap) {
     GameStateManager& m = Started();
-    Tally board{{BallColor::Blue, 3}};
-    // The board empties its tally when a character's turn starts.
-    BossEvent::OnCharacterTurnStart().AddListener(nullptr, "board", [&board] { board.clear(); });
+    auto& field = CreateGameObject("LevelField").AddComponent<LevelField>();
+    Tally& board = field.BallsDestroyedInTurn();
+    board[BallColor::Blue] = 3;
     BossEvent::OnShootBallTurnEnd().Invoke(board);
     EXPECT_EQ(&m.BallsDestroyed(), &board);
-    board[BallColor::Red] += 2;
+    board[BallColor::Red] += 2;  // later changes show through
     EXPECT_EQ(m.BallsDestroyed().at(BallColor::Red), 2);
     BossEvent::OnPlayerActionEnd().Invoke();  // the boss's turn starts: the board clears its tally
+    EXPECT_TRUE(board.empty());
     EXPECT_TRUE(m.BallsDestroyed().empty());
 }
 
