@@ -10,6 +10,7 @@
 #include "game/battle/BossShootBallState.h"
 #include "game/battle/PlayerActionState.h"
 #include "game/battle/PlayerShootBallState.h"
+#include "game/board/Shooter.h"
 #include "game/frame/BossEvent.h"
 #include "game/frame/GameplayEvent.h"
 
@@ -50,6 +51,10 @@ void GameStateManager::Start() {
     BossEvent::OnPlayerActionEnd().AddListener(this, &GameStateManager::ToNextState);
     BossEvent::OnExitLevel().AddListener(this, &GameStateManager::ExitLevel);
     GameplayEvent::OnGameFieldSetupDone().AddListener(this, &GameStateManager::AllowChangeState);
+    // The catapult takes presses in a boss level only during the hero's shot.
+    Shooter::IsHeroShootingState = [self = Ref<GameStateManager>(this)] {
+        return !self || self->CurrentState() == self->PlayerShootState();
+    };
     World::Current()->sceneUnloading.AddListener(this, "KeepTallyBeyondScene",
                                                  [this](Scene&) { KeepTallyBeyondScene(); });
 }

@@ -5,7 +5,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/battle/GameStateManager.h"
-#include "game/board/CheckPushCatapult.h"
 #include "game/board/LevelData.h"
 #include "game/frame/BossEvent.h"
 #include "game/frame/GameplayEvent.h"
@@ -35,7 +34,7 @@ void CheckPush::OnDestroy() {
 }
 
 void CheckPush::Start() {
-    shooter = dynamic_cast<Component*>(FindObjectOfType<CatapultLock>());
+    shooter = FindObjectOfType<Shooter>();
     isGoThrought = false;
     firstMoveDone = false;
     SetPushSettings();
@@ -44,6 +43,8 @@ void CheckPush::Start() {
 void CheckPush::SetPushSettings() {
     const Vector3 scale = transform().localScale();
     boxSize = {scale.x, scale.y};
+    if (!trajectory && shooter) trajectory = shooter->CatapultTrajectory();
+    if (trajectory) trajectory->canShowLine = true;
 }
 
 void CheckPush::Update() {
@@ -84,11 +85,11 @@ float CheckPush::CameraY() const {
 }
 
 void CheckPush::LockCatapult() {
-    if (auto* lock = dynamic_cast<CatapultLock*>(shooter.get())) lock->LockCatapult();
+    if (shooter) shooter->LockCatapult();
 }
 
 void CheckPush::UnlockCatapult() {
-    if (auto* lock = dynamic_cast<CatapultLock*>(shooter.get())) lock->UnlockCatapult();
+    if (shooter) shooter->UnlockCatapult();
 }
 
 void CheckPush::GetBottomCameraAndSet() {

@@ -13,6 +13,8 @@
 #include "engine/tween/Ease.h"
 #include "game/Common.h"
 #include "game/board/LevelField.h"
+#include "game/board/Shooter.h"
+#include "game/board/Trajectory.h"
 
 namespace hexfall {
 
@@ -32,6 +34,7 @@ public:
     float moveCamAfterShoot = 0.5f;  // seconds of the per-turn moves
     Ease moveCamAfterShootBall = Ease::OutQuad;
     Ref<LevelField> levelField;
+    Ref<Trajectory> trajectory;  // the catapult's preview; the catapult's own when not set
     // Set by the in-level tutorial: while true the scroll never unlocks the catapult.
     bool isTutorialEnable = false;
 
@@ -62,7 +65,7 @@ public:
 
     // Starts the per-turn move (listener of OnAllFieldActionsEnd and OnPlayerShootBallEnd).
     void CallCorroutineMethod();
-    // At start: boxSize = own local scale.
+    // At start: boxSize = own local scale; the catapult's preview may draw from now on.
     void SetPushSettings();
     // "Ipad" (width/height > 0.7), "Ip8" (0.5 < r < 0.7) or "Ip" (anything else).
     static std::string CheckDeviceType();
@@ -95,7 +98,7 @@ private:
     void LockCatapult();
     void UnlockCatapult();
 
-    Ref<Component> shooter;  // the scene's catapult, found at start
+    Ref<Shooter> shooter;  // the scene's catapult, found at start
 };
 
 }  // namespace hexfall

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Collider2D.h"
 #include "game/battle/BaseGameState.h"
 #include "game/battle/GameStateManager.h"
 #include "game/board/CheckPush.h"
-#include "game/board/CheckPushCatapult.h"
 #include "game/board/LevelData.h"
 #include "game/board/LevelField.h"
+#include "game/board/Shooter.h"
 #include "game/frame/BossEvent.h"
 #include "game/frame/GameplayEvent.h"
 #include "support/Harness.h"
@@ -216,18 +217,12 @@ TEST_F(TurnLoopTest, UnknownCurrentStateThrowsAndChangesNothing) {
     m->Initialize(m->PlayerShootState());  // nothing may keep the local state past this test
 }
 
-// A catapult that counts what the scroll asks of it.
-class CountingCatapult final : public Component, public CatapultLock {
-public:
-    void LockCatapult() override { ++locks; }
-    void UnlockCatapult() override { ++unlocks; }
-    int locks = 0;
-    int unlocks = 0;
-};
-
 TEST_F(TurnLoopTest, BossLevelUnlocksTheCatapultOnlyInTheHerosShot) {
     GameStateManager& m = Started();
-    auto& catapult = CreateGameObject("Catapult").AddComponent<CountingCatapult>();
+    GameObject& catapultGo = CreateGameObject("Catapult");
+    catapultGo.AddComponent<BoxCollider2D>();
+    catapultGo.AddComponent<CircleCollider2D>();
+    auto& catapult = catapultGo.AddComponent<Shooter>();
     auto& push = CreateGameObject("CheckPush").AddComponent<CheckPush>();
     push.checkUpdate = false;  // no opening: only the unlock rule is under test
     Step(1);
@@ -246,9 +241,9 @@ TEST_F(TurnLoopTest, BossLevelUnlocksTheCatapultOnlyInTheHerosShot) {
         LevelDataHolder::SetLevelData(LevelData::LoadLevel(c.level));
         Advance(m, c.state);
         push.isTutorialEnable = c.tutorial;
-        catapult.unlocks = 0;
+        catapult.LockCatapult();
         push.TryUnlockCatapult();
-        EXPECT_EQ(catapult.unlocks, c.unlocks ? 1 : 0);
+        EXPECT_EQ(!catapult.IsLocked(), c.unlocks);
     }
 }
 

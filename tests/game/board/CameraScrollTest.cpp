@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Collider2D.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "game/battle/GameStateManager.h"
 #include "game/board/Ball.h"
 #include "game/board/CameraSettings.h"
 #include "game/board/CheckPush.h"
-#include "game/board/CheckPushCatapult.h"
 #include "game/board/LevelData.h"
 #include "game/board/LevelField.h"
+#include "game/board/Shooter.h"
 #include "game/frame/BossEvent.h"
 #include "game/frame/GameplayEvent.h"
 #include "scenes/BoardScene.h"
@@ -21,20 +22,13 @@
 namespace hexfall {
 namespace {
 
-class CountingCatapult final : public Component, public CatapultLock {
-public:
-    void LockCatapult() override {
-        locked = true;
-        ++locks;
-    }
-    void UnlockCatapult() override {
-        locked = false;
-        ++unlocks;
-    }
-    bool locked = false;
-    int locks = 0;
-    int unlocks = 0;
-};
+// A bare catapult: its two pointer areas, no level of its own.
+Shooter& MakeCatapult() {
+    GameObject& go = CreateGameObject("Catapult");
+    go.AddComponent<BoxCollider2D>();
+    go.AddComponent<CircleCollider2D>();
+    return go.AddComponent<Shooter>();
+}
 
 void SetScreen(int width, int height) {
     RenderSystem::Get().SetBackend(std::make_unique<NullRenderBackend>(width, height));
@@ -77,7 +71,7 @@ protected:
         SetY(lowest->gameObject(), 2);
         field->FirstBallPos = highest;
         field->LastBallPos = lowest;
-        catapult = &CreateGameObject("Catapult").AddComponent<CountingCatapult>();
+        catapult = &MakeCatapult();
         auto& p = CreateGameObject("CheckPush").AddComponent<CheckPush>();
         p.Camera1 = camera;
         p.mainCamera = camera->GetComponent<Camera>();
@@ -105,7 +99,7 @@ protected:
     GameObject *camera = nullptr, *topWall = nullptr, *botWall = nullptr, *area = nullptr;
     LevelField* field = nullptr;
     Ball *highest = nullptr, *lowest = nullptr;
-    CountingCatapult* catapult = nullptr;
+    Shooter* catapult = nullptr;
     CheckPush* push = nullptr;
 };
 
@@ -132,12 +126,12 @@ TEST_F(CameraScrollTest, OpeningPlacesTheViewAboveTheFieldThenScrollsToTheLowest
     Build();
     Step(1);  // the view's bottom edge on the highest ball; the catapult is locked at once
     EXPECT_FLOAT_EQ(Y(*camera), 22);
-    EXPECT_TRUE(catapult->locked);
+    EXPECT_TRUE(catapult->IsLocked());
     EXPECT_FALSE(push->checkUpdate);
     // 0.5 s wait, 1 s scroll, 0.8 s slide: nothing is announced before 2.3 s have passed.
     Step(18);
     EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(catapult->locked);
+    EXPECT_TRUE(catapult->IsLocked());
     Step(6);
     EXPECT_EQ(events, (std::vector<std::string>{"SetupDone", "MoveDone"}));
     EXPECT_FLOAT_EQ(Y(*camera), -1);            // lowest ball - 3
@@ -148,8 +142,7 @@ TEST_F(CameraScrollTest, OpeningPlacesTheViewAboveTheFieldThenScrollsToTheLowest
     EXPECT_FLOAT_EQ(push->rangePlayerAreaToCam, 13.59f);
     EXPECT_FLOAT_EQ(push->topCam.y, 9);
     EXPECT_TRUE(push->firstMoveDone);
-    EXPECT_FALSE(catapult->locked);
-    EXPECT_EQ(catapult->unlocks, 1);
+    EXPECT_FALSE(catapult->IsLocked());
     Step(8);
     EXPECT_EQ(events.size(), 2u);  // the opening runs once
 }
@@ -168,12 +161,10 @@ TEST_F(CameraScrollTest, OpeningWaitsForTheFieldsHighestBall) {
 
 TEST_F(CameraScrollTest, TurnThatChangesNothingLocksBrieflyAndKeepsTheView) {
     Open();
-    const int unlocks = catapult->unlocks;
     GameplayEvent::OnAllFieldActionsEnd().Invoke();
-    EXPECT_TRUE(catapult->locked);
+    EXPECT_TRUE(catapult->IsLocked());
     Step(1);  // 0.1 s later
-    EXPECT_FALSE(catapult->locked);
-    EXPECT_EQ(catapult->unlocks, unlocks + 1);
+    EXPECT_FALSE(catapult->IsLocked());
     Step(8);
     EXPECT_FLOAT_EQ(Y(*camera), -1);
     EXPECT_FLOAT_EQ(Y(*area), -14.59f);
@@ -197,14 +188,14 @@ TEST_P(CameraTurnMoveTest, AfterEachTurnTheViewFollowsTheLowestBall) {
     SetY(lowest->gameObject(), c.lowestY);
     BossEvent::OnPlayerShootBallEnd().Invoke();
     Step(1);  // the move starts after 0.1 s; the catapult stays locked while it runs
-    EXPECT_TRUE(catapult->locked);
+    EXPECT_TRUE(catapult->IsLocked());
     Step(5);
     EXPECT_FLOAT_EQ(Y(*camera), c.cameraY);
     EXPECT_FLOAT_EQ(Y(*area), c.cameraY - 13.59f);
     EXPECT_FLOAT_EQ(Y(*botWall), c.cameraY - 21.59f);
     EXPECT_FLOAT_EQ(Y(*topWall), 16.6f);
     EXPECT_EQ(push->isGoThrought, c.goThrough);
-    EXPECT_FALSE(catapult->locked);
+    EXPECT_FALSE(catapult->IsLocked());
     EXPECT_TRUE(events.empty());  // the after-turn moves announce nothing
 }
 
@@ -223,13 +214,11 @@ TEST_F(CameraScrollTest, ViewAlreadyAtTheHighestBallStaysAndUnlocksWhenItsTopPas
     Step(8);
     ASSERT_TRUE(push->isGoThrought);
     ASSERT_FLOAT_EQ(Y(*camera), 10);
-    const int unlocks = catapult->unlocks;
     SetY(lowest->gameObject(), 11);
     GameplayEvent::OnAllFieldActionsEnd().Invoke();
     Step(1);
     // No move: the view's top (20) is above the top wall (16.6), which unlocks at once.
-    EXPECT_FALSE(catapult->locked);
-    EXPECT_EQ(catapult->unlocks, unlocks + 1);
+    EXPECT_FALSE(catapult->IsLocked());
     Step(8);
     EXPECT_FLOAT_EQ(Y(*camera), 10);
     EXPECT_FLOAT_EQ(Y(*area), 10 - 13.59f);
@@ -244,12 +233,11 @@ TEST_F(CameraScrollTest, TutorialKeepsTheCatapultLockedAfterEveryMove) {
     GameplayEvent::OnAllFieldActionsEnd().Invoke();
     Step(8);
     EXPECT_FLOAT_EQ(Y(*camera), -5);
-    EXPECT_TRUE(catapult->locked);
-    EXPECT_EQ(catapult->unlocks, 0);
+    EXPECT_TRUE(catapult->IsLocked());
     push->isTutorialEnable = false;  // the tutorial's last step
     GameplayEvent::OnAllFieldActionsEnd().Invoke();
     Step(2);
-    EXPECT_FALSE(catapult->locked);
+    EXPECT_FALSE(catapult->IsLocked());
 }
 
 TEST_F(CameraScrollTest, EmptiedBoardLeavesTheCatapultLocked) {
@@ -259,7 +247,7 @@ TEST_F(CameraScrollTest, EmptiedBoardLeavesTheCatapultLocked) {
     Step(1);
     GameplayEvent::OnAllFieldActionsEnd().Invoke();
     Step(8);
-    EXPECT_TRUE(catapult->locked);
+    EXPECT_TRUE(catapult->IsLocked());
     EXPECT_FLOAT_EQ(Y(*camera), -1);
 }
 
@@ -303,8 +291,15 @@ TEST_F(CameraScrollTest, LevelScenesScrollToTheFieldAndAnnounceTheSetUp) {
         ASSERT_NE(p, nullptr);
         ASSERT_NE(FindObjectOfType<CameraSettings>(), nullptr);
         EXPECT_EQ(FindObjectOfType<GameStateManager>() != nullptr, c.level == 30);
+        auto* catapult = FindObjectOfType<Shooter>();
+        ASSERT_NE(catapult, nullptr);
+        EXPECT_TRUE(catapult->IsLocked());
         Step(64);
         EXPECT_EQ(events, (std::vector<std::string>{"SetupDone", "MoveDone"}));
+        EXPECT_FALSE(catapult->IsLocked());
+        // The catapult rode on the area to its place under the view.
+        EXPECT_FLOAT_EQ(catapult->transform().position().y,
+                        GameObject::Find("PlayerArea")->transform().position().y);
         auto* f = FindObjectOfType<LevelField>();
         ASSERT_TRUE(f && f->LastBallPos);
         EXPECT_FLOAT_EQ(Camera::main()->transform().position().y,
