@@ -27,12 +27,15 @@
 #include "game/board/LevelData.h"
 #include "game/board/LevelField.h"
 #include "game/board/Shooter.h"
+#include "game/board/SaveLevel.h"
 #include "game/board/ScorePopup.h"
 #include "game/board/TextContainer.h"
 #include "game/board/Trajectory.h"
-#include "scenes/SceneKit.h"
 #include "game/board/WallSettings.h"
+#include "scenes/BoardBoosters.h"
+#include "scenes/SceneKit.h"
 #include "game/frame/GameScenes.h"
+#include "game/frame/SoundManager.h"
 #include "game/rewards/SkinDataController.h"
 
 namespace hexfall::scenes {
@@ -445,6 +448,8 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     bg.transform().setPosition({config.cameraPosition.x, config.cameraPosition.y, 0});
     AddRenderer(bg, "", "Background", 0);
     bg.AddComponent<BoardBackground>();
+    CreateGameObject("SaveLevel").AddComponent<SaveLevel>();  // the won flag of the played level
+    CreateGameObject("GameplayBGM").AddComponent<GameplayBGM>();
 
     const float gridSpan = HexMetrics::LocalX(config.gridWidth - 1, 1);  // an odd row reaches furthest
     const float halfInner = HexMetrics::kColumnStep / 2;
@@ -490,6 +495,8 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     field.SetBallTemplate(MakeBallTemplate(config));
 
     BuildCatapult(config, field);
+    if (GameObject* shooterGo = GameObject::Find("Shooter"))
+        if (Shooter* shooter = shooterGo->GetComponent<Shooter>()) BuildBoosters(config, *shooter);
 
     // The catapult rides on the catapult area, which the scroll slides into place under the view.
     GameObject& area = CreateGameObject("PlayerArea");

@@ -122,6 +122,22 @@ public:
     // Number of live balls on the field.
     int CountBallsOnField() const;
 
+    // ---- Boosters (LevelFieldBoosters.cpp) ----
+    // OnHelperBallCollided: the booster ball is placed (a firework only strikes, once) and explodes.
+    void DoHelperAction(Ball* ball);
+    // Bomb: every ball within two steps of the booster's cell.
+    void ExplodeNeiborBall(Ball* ball);
+    // Zigzag: both upward diagonals.
+    void ExploidZiczac(Ball* ball);
+    // Rainbow: every neighbour and every same-colour group of two or more touching the cell.
+    void ExploidRainbowBall(Ball* ball);
+    void TryDestroyRainbowBall(HexCell* targetCell, Ball* ball);
+    // Firework: the balls in its strike box that are not above the view.
+    void ExploidFirework(Ball* ball);
+    // Adds DoHelperAction to OnHelperBallCollided once (called by the booster manager when it starts).
+    void ListenToHelpers();
+    // ---- end of boosters ----
+
     Ref<Ball> LastBallPos;
     Ref<Ball> FirstBallPos;
     bool isDropBallCompleted = false;
@@ -146,6 +162,9 @@ private:
     void ScoreIncreaseStack();
     void ScoreResetStack();
     void ScoreAdd(int ballCount, ScoreType type);
+    // Boosters: removes the cells' balls from the field and destroys them (LevelFieldBoosters.cpp).
+    int DestroyHelperTargets(const std::vector<HexCell*>& cells);
+    void DestroyHelperBall(Ball* ball);
 
     Ref<HexGrid> _fieldGrid;
     Ref<Camera> _camera;

@@ -19,6 +19,7 @@
 
 namespace hexfall {
 
+class HelperBtn;
 class LevelField;
 class Trajectory;
 
@@ -55,6 +56,20 @@ public:
     void SwapBall();
     // Shoots the active ball along its aim (release in the box after a drag).
     void ShootBall();
+
+    // ---- Boosters (ShooterBoosters.cpp) ----
+    // OnHelperActivated: the button's booster ball replaces the active ball, which is set aside; the
+    // stock drops by one. Nothing without stock or without a template for the kind.
+    void ActiveHelperBall(HelperBtn* btn);
+    // OnHelperDeactivated: a booster not shot is removed silently and the set-aside ball comes back.
+    void RemoveHelperBall();
+    // Adds the booster listeners once (called by the booster manager when it starts).
+    void ListenToHelpers();
+    // OnAllFieldActionsEnd, after the catapult's own listeners: ends a booster's turn.
+    void FinishHelperTurn();
+    Ball* HelperBall() const { return _helperBall.get(); }
+    Ball* TempBall() const { return _tempBall.get(); }
+    // ---- end of boosters ----
 
     // Pointer on the catapult's two areas.
     void OnMouseDown() override;
@@ -135,6 +150,9 @@ private:
     Ref<BoxCollider2D> _catapultBoxCollider;
     Ref<Trajectory> _trajectory;
     bool isTurnRunning = false;
+    // Boosters: the shot booster's OnAllFieldActionsEnd has come / is still to come after the unload.
+    bool helperTurnEndSeen = false;
+    bool helperTurnEndPending = false;
     Vector2 pressPoint;  // world point of the press, to tell a drag from a tap
     std::vector<TweenHandle> swapTweens;
 };

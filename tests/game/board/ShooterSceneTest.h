@@ -10,6 +10,7 @@
 #include "game/board/LevelField.h"
 #include "game/board/Shooter.h"
 #include "game/board/Trajectory.h"
+#include "game/frame/GameplayEvent.h"
 #include "scenes/BoardScene.h"
 #include "support/Harness.h"
 
@@ -40,6 +41,7 @@ protected:
         Step(40, kDt);
         trajectory->canShowLine = true;
         shooter->UnlockCatapult();
+        GameplayEvent::OnMoveGameObjectDone().Invoke();
     }
     Vector3 Anchor(const char* name) const { return GameObject::Find(name)->transform().position(); }
     Vector3 Catapult() const { return shooter->transform().position(); }
