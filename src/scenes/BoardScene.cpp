@@ -17,7 +17,10 @@
 #include "engine/render/TrailRenderer.h"
 #include "game/Common.h"
 #include "game/board/Ball.h"
+#include "game/battle/GameStateManager.h"
 #include "game/board/BoardBackground.h"
+#include "game/board/CameraSettings.h"
+#include "game/board/CheckPush.h"
 #include "game/board/ColorCtrl.h"
 #include "game/board/HexGrid.h"
 #include "game/board/HexMetrics.h"
@@ -343,6 +346,13 @@ BoardConfig BoardConfig::Load() {
             if (cam.contains("position")) c.cameraPosition = {cam["position"][0], cam["position"][1]};
             if (cam.contains("backgroundColor"))
                 c.cameraBackground = ColorCtrl::GetColorFromHex(cam["backgroundColor"]);
+            Read(cam, "moveCameraDuration", c.moveCameraDuration);
+            Read(cam, "moveCameraEase", c.moveCameraEase);
+            Read(cam, "moveCamAfterShoot", c.moveCamAfterShoot);
+            Read(cam, "moveCamAfterShootBall", c.moveCamAfterShootBall);
+            if (cam.contains("referenceResolution"))
+                c.referenceResolution = {cam["referenceResolution"][0], cam["referenceResolution"][1]};
+            Read(cam, "match", c.match);
         }
         const json grid = j.value("grid", json::object());
         Read(grid, "width", c.gridWidth);
@@ -422,6 +432,8 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     SortingLayers::Set(config.sortingLayers);
     // The skin manager starts before the field so the ball theme is in place when balls are made.
     SkinDataController::Instance();
+    // The turn loop starts with the first boss level, before the camera scroll asks for its state.
+    if (boss) GameStateManager::Instance();
 
     GameObject& camGo = CreateGameObject("Main Camera");
     camGo.setTag("MainCamera");
@@ -429,6 +441,9 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     auto& cam = camGo.AddComponent<Camera>();
     cam.setOrthographicSize(config.cameraSize);
     cam.backgroundColor = config.cameraBackground;
+    auto& fit = camGo.AddComponent<CameraSettings>();
+    fit._referenceResolution = config.referenceResolution;
+    fit._match = config.match;
 
     GameObject& bg = CreateGameObject("Background");
     bg.transform().setPosition({config.cameraPosition.x, config.cameraPosition.y, 0});
@@ -483,6 +498,22 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     BuildCatapult(config, field);
     if (GameObject* shooterGo = GameObject::Find("Shooter"))
         if (Shooter* shooter = shooterGo->GetComponent<Shooter>()) BuildBoosters(config, *shooter);
+
+    // The catapult rides on the catapult area, which the scroll slides into place under the view.
+    GameObject& area = CreateGameObject("PlayerArea");
+    area.transform().setPosition({config.shooter.position.x, config.shooter.position.y, 0});
+    if (GameObject* catapult = GameObject::Find("Shooter")) catapult->transform().SetParent(&area.transform(), true);
+    auto& push = CreateGameObject("CheckPush").AddComponent<CheckPush>();
+    push.Camera1 = &camGo;
+    push.mainCamera = &cam;
+    push.PlayerArea = &area;
+    push.TopWall = GameObject::Find("WallTop");
+    push.BotWall = GameObject::Find("WallBottom");
+    push.levelField = &field;
+    push.moveCameraDuration = config.moveCameraDuration;
+    push.moveCameraEase = EaseFromName(config.moveCameraEase);
+    push.moveCamAfterShoot = config.moveCamAfterShoot;
+    push.moveCamAfterShootBall = EaseFromName(config.moveCamAfterShootBall);
     BuildLevelUi(boss);
 }
 

@@ -41,6 +41,12 @@ struct BoardConfig {
     float cameraSize = 23.2f;
     engine::Vector2 cameraPosition{0, 0};
     engine::Color cameraBackground{0.063f, 0.078f, 0.157f, 1};
+    float moveCameraDuration = 1.5f;  // the camera scroll's opening move (seconds, ease name)
+    std::string moveCameraEase = "InOutSine";
+    float moveCamAfterShoot = 0.5f;  // the camera scroll's move after each turn
+    std::string moveCamAfterShootBall = "OutQuad";
+    engine::Vector2 referenceResolution{1080, 1920};  // the camera fit to the screen's shape
+    float match = 0;
     int gridWidth = 11;
     int fallbackHeight = 17;
     float topRowY = 19.4f;

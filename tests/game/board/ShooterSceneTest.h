@@ -5,10 +5,12 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/board/CheckPush.h"
 #include "game/board/LevelData.h"
 #include "game/board/LevelField.h"
 #include "game/board/Shooter.h"
 #include "game/board/Trajectory.h"
+#include "game/frame/GameplayEvent.h"
 #include "scenes/BoardScene.h"
 #include "support/Harness.h"
 
@@ -23,6 +25,8 @@ protected:
         scenes::RegisterBoardScenes();
         LevelDataHolder::SetLevelData(LevelData::LoadLevel(1));
         app().world().LoadSceneNow("GamePlay");
+        // The catapult is tested under a still camera: the scroll is taken out before it starts.
+        if (auto* scroll = FindObjectOfType<CheckPush>()) Destroy(*scroll);
         Step(1, kDt);
         shooter = FindObjectOfType<Shooter>();
         trajectory = FindObjectOfType<Trajectory>();
@@ -37,6 +41,7 @@ protected:
         Step(40, kDt);
         trajectory->canShowLine = true;
         shooter->UnlockCatapult();
+        GameplayEvent::OnMoveGameObjectDone().Invoke();
     }
     Vector3 Anchor(const char* name) const { return GameObject::Find(name)->transform().position(); }
     Vector3 Catapult() const { return shooter->transform().position(); }
