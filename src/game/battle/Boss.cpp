@@ -9,7 +9,9 @@
 
 namespace hexfall {
 
-const DragonFactors* Boss::Dragon() const { return dragonComponent_ ? dragonCtrl : nullptr; }
+const DragonFactors* Boss::Dragon() const {
+    return dragonComponent_ ? dragonCtrl : nullptr;
+}
 
 void Boss::LoadComponent() {
     dragonCtrl = nullptr;
@@ -23,12 +25,24 @@ void Boss::LoadComponent() {
     }
 }
 
-void Boss::SetUpHealthBar() { BossUIEvent::OnBossHealthSetUp().Invoke(maxHp); }
-void Boss::UpdateHealthBar() { BossUIEvent::OnBossHealthUpdate().Invoke(currentHp); }
-void Boss::SetUpShieldBar() { BossUIEvent::OnBossShieldSetUp().Invoke(maxHp); }
-void Boss::UpdateShieldBar() { BossUIEvent::OnBossShieldUpdate().Invoke(shieldHp); }
-void Boss::SetUpManaBar() { BossUIEvent::OnBossManaSetUp().Invoke(manaCap); }
-void Boss::UpdateManaBar() { BossUIEvent::OnBossManaUpdate().Invoke(currentMana); }
+void Boss::SetUpHealthBar() {
+    BossUIEvent::OnBossHealthSetUp().Invoke(maxHp);
+}
+void Boss::UpdateHealthBar() {
+    BossUIEvent::OnBossHealthUpdate().Invoke(currentHp);
+}
+void Boss::SetUpShieldBar() {
+    BossUIEvent::OnBossShieldSetUp().Invoke(maxHp);
+}
+void Boss::UpdateShieldBar() {
+    BossUIEvent::OnBossShieldUpdate().Invoke(shieldHp);
+}
+void Boss::SetUpManaBar() {
+    BossUIEvent::OnBossManaSetUp().Invoke(manaCap);
+}
+void Boss::UpdateManaBar() {
+    BossUIEvent::OnBossManaUpdate().Invoke(currentMana);
+}
 
 void Boss::BossStatMutiplier() {
     const LevelData* level = LevelDataHolder::LevelData();
@@ -46,7 +60,8 @@ DamagePair Boss::CalculateOutputDamage() {
     const float total = dragon ? dragon->TotalDmgMultiplier() : 1.0f;
     const float physical = dragon ? dragon->PhysicDmgMultiplier() : 1.0f;
     const float elemental = dragon ? dragon->ElementalDmgMultiplier() : 1.0f;
-    return OutputDamage(critRate + CritEffect().GetCurrentCritRate() + bonus, total * physical, total * elemental);
+    return OutputDamage(critRate + CritEffect().GetCurrentCritRate() + bonus, total * physical,
+                        total * elemental);
 }
 
 void Boss::DealDamage() {
@@ -59,8 +74,9 @@ void Boss::TakeDamage(const std::vector<float>& inputDamages, ElementType attack
     const float in0 = inputDamages.size() > 0 ? inputDamages[0] : 0;
     const float in1 = inputDamages.size() > 1 ? inputDamages[1] : 0;
     const float f = GetElementalFactor(attackElement);
-    const float physical = (in0 - defense * (1 + DefenseBuff().TotalAmount()) * (1 - DefenseDebuff().TotalAmount())) *
-                           (dragon ? dragon->PhysicDmgReceiveDivisor() : 1.0f);
+    const float physical =
+        (in0 - defense * (1 + DefenseBuff().TotalAmount()) * (1 - DefenseDebuff().TotalAmount())) *
+        (dragon ? dragon->PhysicDmgReceiveDivisor() : 1.0f);
     const float elemental =
         (in1 * (1 + f) - elementalDefense) * (dragon ? dragon->ElementalDmgReceiveDivisor() : 1.0f);
     LoseShieldHpAndHp((dragon ? dragon->TotalDmgReceiveDivisor() : 1.0f) * (physical + elemental));
@@ -89,11 +105,14 @@ void Boss::RegenMana(float amount) {
 
 void Boss::ApplyHeal(int stack) {
     const DragonFactors* dragon = Dragon();
-    TakeHeal(DefaultStats::BOSS_HealAmount * static_cast<float>(stack) * (dragon ? dragon->HealMultiplier() : 1.0f));
+    TakeHeal(DefaultStats::BOSS_HealAmount * static_cast<float>(stack) *
+             (dragon ? dragon->HealMultiplier() : 1.0f));
     BossUIEvent::OnBossHealActivated().Invoke();
 }
 
-void Boss::EffectUIUpdate() { BossUIEvent::OnBossUpdateEffects().Invoke(GetAllEffects()); }
+void Boss::EffectUIUpdate() {
+    BossUIEvent::OnBossUpdateEffects().Invoke(GetAllEffects());
+}
 
 void Boss::CheckDotDamage() {
     if (DotEffect().IsInEffect()) TakeDotDamage();

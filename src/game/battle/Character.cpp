@@ -30,7 +30,9 @@ std::string ShortNumber(float value) {
     return std::string(buffer, result.ptr);
 }
 
-Character::Character(CharacterType side) : critDamage(DefaultStats::CritDamage), side_(side) { CreateEffects(); }
+Character::Character(CharacterType side) : critDamage(DefaultStats::CritDamage), side_(side) {
+    CreateEffects();
+}
 
 void Character::MaxHp(float value) {
     maxHp = value;
@@ -42,7 +44,9 @@ void Character::CurrentHp(float value) {
     UpdateHealthBar();
 }
 
-void Character::CritRate(float value) { critRate = std::clamp(value, 0.0f, 1.0f); }
+void Character::CritRate(float value) {
+    critRate = std::clamp(value, 0.0f, 1.0f);
+}
 
 void Character::CurrentMana(float value) {
     currentMana = std::clamp(value, 0.0f, std::max(manaCap, 0.0f));
@@ -63,7 +67,8 @@ void Character::CreateEffects() {
     defenseBuff_ = std::make_unique<EffectStackable>(
         EffectType::DefenseBuff, boss ? DefaultStats::BOSS_DefenseBuff : DefaultStats::PLAYER_DefenseBuff);
     defenseDebuff_ = std::make_unique<EffectStackable>(
-        EffectType::DefenseDebuff, boss ? DefaultStats::BOSS_DefenseDebuff : DefaultStats::PLAYER_DefenseDebuff);
+        EffectType::DefenseDebuff,
+        boss ? DefaultStats::BOSS_DefenseDebuff : DefaultStats::PLAYER_DefenseDebuff);
     shieldEffect_ = std::make_unique<EffectStackable>(
         EffectType::Shield, boss ? DefaultStats::BOSS_ShieldAmount : DefaultStats::PLAYER_ShieldAmount);
     dotEffect_ = std::make_unique<EffectStackable>(EffectType::DOT, DefaultStats::EFFECT_DotDamage);
@@ -75,7 +80,9 @@ std::vector<Effect*> Character::GetAllEffects() const {
             shieldEffect_.get(), dotEffect_.get(),    critEffect_.get()};
 }
 
-void Character::StartUp() { BaseStartUp(); }
+void Character::StartUp() {
+    BaseStartUp();
+}
 
 void Character::BaseStartUp() {
     currentMana = 0;
@@ -92,7 +99,9 @@ float Character::GetElementalFactor(ElementType attackerElement) const {
     return 0;
 }
 
-int Character::CalculateCrit(float chance) { return chance >= Random::value() ? 1 : 0; }
+int Character::CalculateCrit(float chance) {
+    return chance >= Random::value() ? 1 : 0;
+}
 
 DamagePair Character::OutputDamage(float chance, float physicalFactor, float elementalFactor) {
     const int crit = CalculateCrit(chance);
@@ -149,14 +158,19 @@ void Character::TakeHeal(float healAmount) {
 }
 
 void Character::TakeDotDamage() {
-    const float damage = maxHp * DefaultStats::EFFECT_DotDamage * static_cast<float>(dotEffect_->CurrentStack());
+    const float damage =
+        maxHp * DefaultStats::EFFECT_DotDamage * static_cast<float>(dotEffect_->CurrentStack());
     CustomDebug::Log(std::string(ClassName()) + " receives " + ShortNumber(damage) + " Dot Damage", kRed);
     LoseShieldHpAndHp(damage);
 }
 
-void Character::RegenMana(float amount) { CurrentMana(std::max(std::min(currentMana + amount, manaCap), 0.0f)); }
+void Character::RegenMana(float amount) {
+    CurrentMana(std::max(std::min(currentMana + amount, manaCap), 0.0f));
+}
 
-void Character::ApplyManaRegen(int stack) { RegenMana(DefaultStats::ManaPerBall * static_cast<float>(stack)); }
+void Character::ApplyManaRegen(int stack) {
+    RegenMana(DefaultStats::ManaPerBall * static_cast<float>(stack));
+}
 
 void Character::SetShieldTotalHp() {
     ShieldHp(std::clamp(shieldEffect_->TotalAmount() * maxHp, 0.0f, std::max(maxHp, 0.0f)));

@@ -4,7 +4,9 @@
 
 namespace hexfall {
 
-CritEffect::CritEffect(hexfall::EffectType type, int stage) : Effect(type) { CurrentStage(stage); }
+CritEffect::CritEffect(hexfall::EffectType type, int stage) : Effect(type) {
+    CurrentStage(stage);
+}
 
 void CritEffect::CurrentStage(int stage) {
     if (stage <= 0) stage = 1;
@@ -17,14 +19,20 @@ void CritEffect::ApplyNew() {
     IncreaseStage();
 }
 
-void CritEffect::IncreaseStage() { CurrentStage(currentStage + 1); }
+void CritEffect::IncreaseStage() {
+    CurrentStage(currentStage + 1);
+}
 
 float CritEffect::GetCurrentCritRate() const {
     switch (currentStage) {
-        case 2: return DefaultStats::CritRateStage2;
-        case 3: return DefaultStats::CritRateStage3;
-        case 4: return DefaultStats::CritRateStage4;
-        default: return DefaultStats::CritRateStage1;
+        case 2:
+            return DefaultStats::CritRateStage2;
+        case 3:
+            return DefaultStats::CritRateStage3;
+        case 4:
+            return DefaultStats::CritRateStage4;
+        default:
+            return DefaultStats::CritRateStage1;
     }
 }
 

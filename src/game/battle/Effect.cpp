@@ -4,6 +4,8 @@
 
 namespace hexfall {
 
-void Effect::PassATurn() { turnDuration = std::max(turnDuration - 1, 0); }
+void Effect::PassATurn() {
+    turnDuration = std::max(turnDuration - 1, 0);
+}
 
 }  // namespace hexfall

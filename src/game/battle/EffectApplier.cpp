@@ -10,7 +10,9 @@
 namespace hexfall {
 namespace {
 
-int Capped(int stacks) { return std::min(stacks, DefaultStats::EFFECT_MaxStatStack); }
+int Capped(int stacks) {
+    return std::min(stacks, DefaultStats::EFFECT_MaxStatStack);
+}
 
 }  // namespace
 

@@ -15,7 +15,9 @@ public:
     virtual int CurrentStack() const { return currentStack; }
     virtual void CurrentStack(int stack) { currentStack = stack; }
     // amountPerStack * stacks while in effect, else 0.
-    float TotalAmount() const { return IsInEffect() ? amountPerStack * static_cast<float>(currentStack) : 0.0f; }
+    float TotalAmount() const {
+        return IsInEffect() ? amountPerStack * static_cast<float>(currentStack) : 0.0f;
+    }
 
     // A new application: full turns again, and the stack count never drops (a run-out effect brings
     // its old count back).

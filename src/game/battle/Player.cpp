@@ -25,7 +25,7 @@ void Show(const Ref<SpriteRenderer>& slot, const std::string& spritePath) {
 
 // A record the hero can fight with: every stat finite and a positive maximum health.
 bool Usable(const PlayerDataCollection& d) {
-    const float values[] = {d.currenHp, d.currentDef,    d.currentRes, d.currentAtk,
+    const float values[] = {d.currenHp,    d.currentDef,    d.currentRes, d.currentAtk,
                             d.currentCrit, d.currentElDame, d.currentMana};
     for (float v : values)
         if (!std::isfinite(v)) return false;
@@ -54,12 +54,24 @@ ElementType Player::DefenseElementType() const {
     return armor ? armor->elementType : ElementType::None;
 }
 
-void Player::SetUpHealthBar() { BossUIEvent::OnPlayerHealthSetUp().Invoke(maxHp); }
-void Player::UpdateHealthBar() { BossUIEvent::OnPlayerHealthUpdate().Invoke(currentHp); }
-void Player::SetUpShieldBar() { BossUIEvent::OnPlayerShieldSetUp().Invoke(maxHp); }
-void Player::UpdateShieldBar() { BossUIEvent::OnPlayerShieldUpdate().Invoke(shieldHp); }
-void Player::SetUpManaBar() { BossUIEvent::OnPlayerManaSetUp().Invoke(manaCap); }
-void Player::UpdateManaBar() { BossUIEvent::OnPlayerManaUpdate().Invoke(currentMana); }
+void Player::SetUpHealthBar() {
+    BossUIEvent::OnPlayerHealthSetUp().Invoke(maxHp);
+}
+void Player::UpdateHealthBar() {
+    BossUIEvent::OnPlayerHealthUpdate().Invoke(currentHp);
+}
+void Player::SetUpShieldBar() {
+    BossUIEvent::OnPlayerShieldSetUp().Invoke(maxHp);
+}
+void Player::UpdateShieldBar() {
+    BossUIEvent::OnPlayerShieldUpdate().Invoke(shieldHp);
+}
+void Player::SetUpManaBar() {
+    BossUIEvent::OnPlayerManaSetUp().Invoke(manaCap);
+}
+void Player::UpdateManaBar() {
+    BossUIEvent::OnPlayerManaUpdate().Invoke(currentMana);
+}
 
 void Player::CheckGameOverAndHurt() {
     if (currentHp <= 0) GameplayEvent::OnGameOver().Invoke();
@@ -91,9 +103,13 @@ void Player::SkillDamage(float dmgMultiplier) {
     BossEvent::OnPlayerAttack().Invoke({d[0], d[1]}, AttackElementType());
 }
 
-void Player::ApplyHeal(int stack) { TakeHeal(DefaultStats::PLAYER_HealAmount * static_cast<float>(stack)); }
+void Player::ApplyHeal(int stack) {
+    TakeHeal(DefaultStats::PLAYER_HealAmount * static_cast<float>(stack));
+}
 
-void Player::EffectUIUpdate() { BossUIEvent::OnPlayerUpdateEffects().Invoke(GetAllEffects()); }
+void Player::EffectUIUpdate() {
+    BossUIEvent::OnPlayerUpdateEffects().Invoke(GetAllEffects());
+}
 
 void Player::ActivateSkill(SkillSO* skillSO) {
     if (!skillSO) return;
@@ -106,14 +122,20 @@ void Player::CheckDotDamage() {
 }
 
 void Player::SetSpriteEquipment() {
-    for (const Ref<SpriteRenderer>* slot : {&swordSlot, &bowSlot, &magicSealSlot, &headArmorSlot, &bodyArmorSlot,
-                                            &LArmArmorSlot, &RArmArmorSlot})
+    for (const Ref<SpriteRenderer>* slot : {&swordSlot, &bowSlot, &magicSealSlot, &headArmorSlot,
+                                            &bodyArmorSlot, &LArmArmorSlot, &RArmArmorSlot})
         Hide(*slot);
     if (auto weapon = Weapon()) {
         switch (weapon->type) {
-            case WeaponTypeInGame::Sword: Show(swordSlot, weapon->avatar); break;
-            case WeaponTypeInGame::Bow: Show(bowSlot, weapon->avatar); break;
-            case WeaponTypeInGame::MagicSeal: Show(magicSealSlot, weapon->avatar); break;
+            case WeaponTypeInGame::Sword:
+                Show(swordSlot, weapon->avatar);
+                break;
+            case WeaponTypeInGame::Bow:
+                Show(bowSlot, weapon->avatar);
+                break;
+            case WeaponTypeInGame::MagicSeal:
+                Show(magicSealSlot, weapon->avatar);
+                break;
         }
     }
     if (auto armor = Armor()) {

@@ -16,12 +16,12 @@ namespace hexfall {
 class SkillSO final {
 public:
     hexfall::SkillType skillType = hexfall::SkillType::ComboDamage;
-    std::vector<float> damageMultiplers;   // one per combo hit, in hit order
-    float healAmount = 0;                  // fraction of the hero's max health
+    std::vector<float> damageMultiplers;  // one per combo hit, in hit order
+    float healAmount = 0;                 // fraction of the hero's max health
     float manaCost = 0;
-    std::shared_ptr<const Sprite> icon;    // the button's picture
-    std::string animationClip;             // asset path of the hero's clip ("" when none)
-    std::string assetName;                 // the definition file's name without ".json"
+    std::shared_ptr<const Sprite> icon;  // the button's picture
+    std::string animationClip;           // asset path of the hero's clip ("" when none)
+    std::string assetName;               // the definition file's name without ".json"
 
     hexfall::SkillType SkillType() const { return skillType; }
     const std::vector<float>& DamageMultipliers() const { return damageMultiplers; }

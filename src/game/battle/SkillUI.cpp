@@ -59,9 +59,15 @@ void SkillUI::OnFinishSkill(hexfall::SkillSO* finished) {
     if (finished == skillSO && skillState == SkillState::Activated) SwitchState();
 }
 
-void SkillUI::ButtonDisableState() { Show(SkillState::Disable); }
-void SkillUI::ButtonAvailableState() { Show(SkillState::Available); }
-void SkillUI::ButtonActivatedState() { Show(SkillState::Activated); }
+void SkillUI::ButtonDisableState() {
+    Show(SkillState::Disable);
+}
+void SkillUI::ButtonAvailableState() {
+    Show(SkillState::Available);
+}
+void SkillUI::ButtonActivatedState() {
+    Show(SkillState::Activated);
+}
 
 void SkillUI::Show(SkillState state) {
     skillState = state;

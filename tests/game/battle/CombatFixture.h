@@ -42,7 +42,8 @@ protected:
     }
 
     // A started boss with authored health, attack and defence, at the given difficulty.
-    Boss& MakeBoss(float hp, float atk, float def, int difficulty = 0, ElementType element = ElementType::None) {
+    Boss& MakeBoss(float hp, float atk, float def, int difficulty = 0,
+                   ElementType element = ElementType::None) {
         auto level = std::make_shared<LevelData>();
         level->bossDifficulty = difficulty;
         level->isBossLevel = true;

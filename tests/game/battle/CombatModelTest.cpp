@@ -1,9 +1,9 @@
 #include <cmath>
 #include <limits>
 
+#include "CombatFixture.h"
 #include "game/battle/DefaultStats.h"
 #include "game/gear/EquipmentDataController.h"
-#include "CombatFixture.h"
 
 namespace hexfall {
 namespace {
@@ -16,12 +16,12 @@ TEST_F(CombatTest, ElementalFactorFollowsTheCounterRing) {
         float factor;
     };
     const Case cases[] = {
-        {ElementType::Fire, ElementType::Plant, 0.5f},     {ElementType::Plant, ElementType::Fire, -0.5f},
-        {ElementType::Water, ElementType::Fire, 0.5f},     {ElementType::Fire, ElementType::Water, -0.5f},
-        {ElementType::Thunder, ElementType::Water, 0.5f},  {ElementType::Earth, ElementType::Thunder, 0.5f},
-        {ElementType::Plant, ElementType::Earth, 0.5f},    {ElementType::Water, ElementType::Plant, 0},
-        {ElementType::Fire, ElementType::Fire, 0},         {ElementType::Fire, ElementType::None, 0},
-        {ElementType::None, ElementType::Fire, 0},         {ElementType::None, ElementType::None, 0},
+        {ElementType::Fire, ElementType::Plant, 0.5f},    {ElementType::Plant, ElementType::Fire, -0.5f},
+        {ElementType::Water, ElementType::Fire, 0.5f},    {ElementType::Fire, ElementType::Water, -0.5f},
+        {ElementType::Thunder, ElementType::Water, 0.5f}, {ElementType::Earth, ElementType::Thunder, 0.5f},
+        {ElementType::Plant, ElementType::Earth, 0.5f},   {ElementType::Water, ElementType::Plant, 0},
+        {ElementType::Fire, ElementType::Fire, 0},        {ElementType::Fire, ElementType::None, 0},
+        {ElementType::None, ElementType::Fire, 0},        {ElementType::None, ElementType::None, 0},
     };
     Boss& boss = MakeBoss(100, 10, 0);
     for (const Case& c : cases) {
@@ -127,7 +127,8 @@ TEST_F(CombatTest, BossRagesOnceAtHalfHealthAndDiesAtZero) {
 
     trail.names.clear();
     BossEvent::OnPlayerAttack().Invoke({0, 0}, ElementType::None);
-    EXPECT_EQ(trail.names, (std::vector<std::string>{"hurt", "dead"})) << "a boss at 0 reports death on every hit";
+    EXPECT_EQ(trail.names, (std::vector<std::string>{"hurt", "dead"}))
+        << "a boss at 0 reports death on every hit";
 
     Destroy(boss.gameObject());
     Step(1);
@@ -185,12 +186,10 @@ TEST_F(CombatTest, AttackDebuffsLeaveTheirShareAndBuffsAddTheirs) {
     hero.critDamage = 0;  // a crit roll then changes nothing
     boss.critDamage = 0;
     std::vector<std::vector<float>> heroHits, bossHits;
-    BossEvent::OnPlayerAttack().AddListener(nullptr, "p", [&](const std::vector<float>& d, ElementType) {
-        heroHits.push_back(d);
-    });
-    BossEvent::OnBossAttack().AddListener(nullptr, "b", [&](const std::vector<float>& d, ElementType) {
-        bossHits.push_back(d);
-    });
+    BossEvent::OnPlayerAttack().AddListener(
+        nullptr, "p", [&](const std::vector<float>& d, ElementType) { heroHits.push_back(d); });
+    BossEvent::OnBossAttack().AddListener(
+        nullptr, "b", [&](const std::vector<float>& d, ElementType) { bossHits.push_back(d); });
     BossEvent::OnPlayerReceiveEffect().Invoke(Stacks{{EffectType::AttackDebuff, 5}});
     BossEvent::OnBossReceiveEffect().Invoke(Stacks{{EffectType::AttackDebuff, 5}});
     hero.DealDamage();
@@ -210,7 +209,8 @@ TEST_F(CombatTest, CritChanceIsStageRateOnTopOfTheBaseAndStageFourAlwaysCrits) {
     Player& hero = MakeHero(Record(200, 0, 0, 100, 0, 0, 100));
     int crits = 0;
     Random::InitState(7);
-    for (int i = 0; i < 2400; ++i) crits += hero.CalculateCrit(hero.critRate + hero.CritEffect().GetCurrentCritRate());
+    for (int i = 0; i < 2400; ++i)
+        crits += hero.CalculateCrit(hero.critRate + hero.CritEffect().GetCurrentCritRate());
     EXPECT_NEAR(crits, 100, 40) << "1/24 at stage 1 with no base crit";
 
     for (int i = 0; i < 3; ++i) BossEvent::OnPlayerReceiveEffect().Invoke(Stacks{{EffectType::Crit, 0}});
@@ -228,12 +228,13 @@ TEST_F(CombatTest, HealsStayWithinMaxHealthAndAreReportedEvenWhenFull) {
     EXPECT_FLOAT_EQ(hero.CurrentHp(), 200);
     hero.CurrentHp(100);
     boss.CurrentHp(100);
-    BossEvent::OnPlayerHeal().Invoke(2);    // 14% of 200
-    BossEvent::OnBossHeal().Invoke(4);      // 20% of 1000
+    BossEvent::OnPlayerHeal().Invoke(2);  // 14% of 200
+    BossEvent::OnBossHeal().Invoke(4);    // 20% of 1000
     BossEvent::OnPlayerUseHealSkill().Invoke(0.25f);
     EXPECT_FLOAT_EQ(hero.CurrentHp(), 100 + 28 + 50);
     EXPECT_FLOAT_EQ(boss.CurrentHp(), 300);
-    EXPECT_EQ(trail.names, (std::vector<std::string>{"heroHeal", "bossHeal", "heroHeal", "bossHeal", "heroHeal"}));
+    EXPECT_EQ(trail.names,
+              (std::vector<std::string>{"heroHeal", "bossHeal", "heroHeal", "bossHeal", "heroHeal"}));
 }
 
 TEST_F(CombatTest, ManaStaysWithinItsCapAndASkillPaidShortLeavesZero) {

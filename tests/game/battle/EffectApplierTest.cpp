@@ -37,14 +37,18 @@ protected:
 };
 
 TEST_F(EffectApplierTest, FullTallyGivesManaHealAndBothMapsForEitherSide) {
-    const std::map<BallColor, int> tally{{BallColor::None, 4},   {BallColor::Blue, 2},    {BallColor::Green, 7},
-                                         {BallColor::Yellow, 9}, {BallColor::Red, 18},    {BallColor::Orange, 18},
-                                         {BallColor::Violet, 30}, {BallColor::Pink, 5},   {BallColor::Cyan, 6}};
-    const Stacks shooter{{EffectType::AttackBuff, 5}, {EffectType::DefenseBuff, 6}, {EffectType::Shield, 2},
+    const std::map<BallColor, int> tally{
+        {BallColor::None, 4},    {BallColor::Blue, 2}, {BallColor::Green, 7},
+        {BallColor::Yellow, 9},  {BallColor::Red, 18}, {BallColor::Orange, 18},
+        {BallColor::Violet, 30}, {BallColor::Pink, 5}, {BallColor::Cyan, 6}};
+    const Stacks shooter{{EffectType::AttackBuff, 5},
+                         {EffectType::DefenseBuff, 6},
+                         {EffectType::Shield, 2},
                          {EffectType::Crit, 1}};
-    const Stacks opponent{{EffectType::AttackDebuff, 1}, {EffectType::DefenseDebuff, 3}, {EffectType::DOT, 1}};
-    const std::vector<std::string> lines{"-Crit + 1",         "-Heal + 2",        "-Defense debuff + 3",
-                                         "-Attack buff + 6",  "-Defense buff + 6", "-DOT",
+    const Stacks opponent{
+        {EffectType::AttackDebuff, 1}, {EffectType::DefenseDebuff, 3}, {EffectType::DOT, 1}};
+    const std::vector<std::string> lines{"-Crit + 1",          "-Heal + 2",         "-Defense debuff + 3",
+                                         "-Attack buff + 6",   "-Defense buff + 6", "-DOT",
                                          "-Attack debuff + 1", "-Shield + 2"};
     for (CharacterType side : {CharacterType::Player, CharacterType::Boss}) {
         const bool hero = side == CharacterType::Player;
@@ -55,8 +59,9 @@ TEST_F(EffectApplierTest, FullTallyGivesManaHealAndBothMapsForEitherSide) {
 
         const std::string mana = hero ? "heroMana " : "bossMana ";
         const std::vector<std::string> expected{
-            mana + "4", mana + "2", mana + "7", hero ? "heroHeal 2" : "bossHeal 2", mana + "9", mana + "18",
-            mana + "18", mana + "30", mana + "5", mana + "6", "heroEffects", "bossEffects"};
+            mana + "4", mana + "2",  mana + "7",    hero ? "heroHeal 2" : "bossHeal 2",
+            mana + "9", mana + "18", mana + "18",   mana + "30",
+            mana + "5", mana + "6",  "heroEffects", "bossEffects"};
         EXPECT_EQ(trail.names, expected);
         EXPECT_EQ(heroMap, hero ? shooter : opponent);
         EXPECT_EQ(bossMap, hero ? opponent : shooter);
@@ -80,10 +85,13 @@ TEST_F(EffectApplierTest, StacksAreTallyOverThreeWithCapsOnlyWhereTheTableHasThe
         bool onShooter;
     };
     const Case cases[] = {
-        {BallColor::Red, 2, EffectType::AttackBuff, 0, true},      {BallColor::Red, 18, EffectType::AttackBuff, 5, true},
-        {BallColor::Orange, 18, EffectType::DefenseBuff, 6, true}, {BallColor::Cyan, 18, EffectType::Shield, 6, true},
+        {BallColor::Red, 2, EffectType::AttackBuff, 0, true},
+        {BallColor::Red, 18, EffectType::AttackBuff, 5, true},
+        {BallColor::Orange, 18, EffectType::DefenseBuff, 6, true},
+        {BallColor::Cyan, 18, EffectType::Shield, 6, true},
         {BallColor::Yellow, 18, EffectType::DefenseDebuff, 5, false},
-        {BallColor::Pink, 18, EffectType::AttackDebuff, 5, false}, {BallColor::Violet, 1, EffectType::DOT, 1, false},
+        {BallColor::Pink, 18, EffectType::AttackDebuff, 5, false},
+        {BallColor::Violet, 1, EffectType::DOT, 1, false},
         {BallColor::Blue, 40, EffectType::Crit, 1, true},
     };
     for (const Case& c : cases) {
@@ -103,8 +111,9 @@ TEST_F(EffectApplierTest, HeroShotAppliedToBothFightersBeforeItReturns) {
     Player& hero = MakeHero(Record(200, 0, 0, 50, 0, 0, 100));
     Boss& boss = MakeBoss(1000, 10, 0);
     hero.CurrentHp(100);
-    EffectApplier::ApplyEffect(CharacterType::Player,
-                               {{BallColor::Green, 3}, {BallColor::Red, 2}, {BallColor::Violet, 3}, {BallColor::Cyan, 3}});
+    EffectApplier::ApplyEffect(
+        CharacterType::Player,
+        {{BallColor::Green, 3}, {BallColor::Red, 2}, {BallColor::Violet, 3}, {BallColor::Cyan, 3}});
     EXPECT_FLOAT_EQ(hero.CurrentMana(), 66);
     EXPECT_FLOAT_EQ(hero.CurrentHp(), 114);
     EXPECT_EQ(hero.AttackBuff().TurnDuration(), 3) << "red 2: 3 turns, no stacks";

@@ -23,8 +23,9 @@ TEST(EffectStack, NewApplicationRestoresTurnsAndNeverLowersTheStackCount) {
 
 TEST(EffectStack, CritRaiseClimbsOneStagePerApplicationAndFallsBackWhenItRunsOut) {
     CritEffect crit(EffectType::Crit, 1);
-    const float rates[] = {DefaultStats::CritRateStage1, DefaultStats::CritRateStage2, DefaultStats::CritRateStage3,
-                           DefaultStats::CritRateStage4, DefaultStats::CritRateStage4};
+    const float rates[] = {DefaultStats::CritRateStage1, DefaultStats::CritRateStage2,
+                           DefaultStats::CritRateStage3, DefaultStats::CritRateStage4,
+                           DefaultStats::CritRateStage4};
     EXPECT_FLOAT_EQ(crit.GetCurrentCritRate(), 1.0f / 24);
     for (int i = 1; i < 5; ++i) {
         crit.ApplyNew();
@@ -67,9 +68,9 @@ TEST_F(CombatTest, EffectsCountDownOnlyAtTheOwnersTurnAndReachTheHud) {
     EXPECT_EQ(hero.CritEffect().CurrentStage(), 1);
 
     ASSERT_EQ(heroLists.size(), 3u);
-    const std::vector<EffectType> order{EffectType::AttackBuff,    EffectType::AttackDebuff, EffectType::DefenseBuff,
-                                        EffectType::DefenseDebuff, EffectType::Shield,       EffectType::DOT,
-                                        EffectType::Crit};
+    const std::vector<EffectType> order{
+        EffectType::AttackBuff, EffectType::AttackDebuff, EffectType::DefenseBuff, EffectType::DefenseDebuff,
+        EffectType::Shield,     EffectType::DOT,          EffectType::Crit};
     std::vector<EffectType> got;
     for (const auto& [type, turns] : heroLists[0]) got.push_back(type);
     EXPECT_EQ(got, order);
