@@ -24,6 +24,7 @@
 #include "game/board/LevelField.h"
 #include "game/board/ScorePopup.h"
 #include "game/board/TextContainer.h"
+#include "game/board/WallSettings.h"
 #include "game/frame/GameScenes.h"
 #include "game/rewards/SkinDataController.h"
 
@@ -46,16 +47,16 @@ SpriteRenderer& AddRenderer(GameObject& go, const std::string& sprite, const cha
 }
 
 // A wall of tiles laid along its long side, so the art keeps its proportions; the box covers it all.
-void BuildWall(const char* name, const std::string& sprite, Vector2 center, Vector2 size, bool horizontal,
-               bool trigger) {
+GameObject& BuildWall(const char* name, const std::string& sprite, Vector2 center, Vector2 size, bool horizontal,
+                      bool trigger) {
     GameObject& wall = CreateGameObject(name);
     wall.transform().setPosition({center.x, center.y, 0});
     auto& box = wall.AddComponent<BoxCollider2D>();
     box.setSize(size);
     box.setIsTrigger(trigger);
-    if (sprite.empty()) return;
+    if (sprite.empty()) return wall;
     auto tileSprite = Sprite::Load(sprite);
-    if (!tileSprite) return;
+    if (!tileSprite) return wall;
     const Vector2 art = tileSprite->worldSize();
     const float across = horizontal ? size.y : size.x;
     const float scale = across / std::max(horizontal ? art.y : art.x, 1e-3f);
@@ -72,6 +73,15 @@ void BuildWall(const char* name, const std::string& sprite, Vector2 center, Vect
         tile.transform().setLocalScale(horizontal ? Vector3{stretch, scale, 1} : Vector3{scale, stretch, 1});
         AddRenderer(tile, sprite, "Wall", 0).setSprite(tileSprite);
     }
+    return wall;
+}
+
+// What a wall does to the balls that reach it: the sides mirror the flying ball, the top takes it into
+// the field, the bottom ends every fall.
+void AddWallRule(GameObject& wall, WallPosition position, WallFunction function) {
+    auto& rule = wall.AddComponent<WallSettings>();
+    rule.position = position;
+    rule.wallFunction = function;
 }
 
 // Rows of the held level's text, made odd so that the text's top row is an unshifted grid row.
@@ -309,10 +319,14 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     const float t = config.wallThickness;
     const float sideHeight = config.wallTopY - config.wallBottomY;
     const float sideY = (config.wallTopY + config.wallBottomY) / 2;
-    BuildWall("WallTop", config.wallTop, {0, config.wallTopY}, {2 * (fieldHalf + t), t}, true, false);
-    BuildWall("WallLeft", config.wallLeft, {-fieldHalf - t / 2, sideY}, {t, sideHeight}, false, false);
-    BuildWall("WallRight", config.wallRight, {fieldHalf + t / 2, sideY}, {t, sideHeight}, false, false);
-    BuildWall("WallBottom", "", {0, config.wallBottomY}, {2 * (fieldHalf + t), t}, true, true);
+    AddWallRule(BuildWall("WallTop", config.wallTop, {0, config.wallTopY}, {2 * (fieldHalf + t), t}, true, false),
+                WallPosition::Top, WallFunction::AttachToField);
+    AddWallRule(BuildWall("WallLeft", config.wallLeft, {-fieldHalf - t / 2, sideY}, {t, sideHeight}, false, false),
+                WallPosition::Left, WallFunction::Reflect);
+    AddWallRule(BuildWall("WallRight", config.wallRight, {fieldHalf + t / 2, sideY}, {t, sideHeight}, false, false),
+                WallPosition::Right, WallFunction::Reflect);
+    AddWallRule(BuildWall("WallBottom", "", {0, config.wallBottomY}, {2 * (fieldHalf + t), t}, true, true),
+                WallPosition::Bottom, WallFunction::Destroy);
 
     LevelData* data = LevelDataHolder::LevelData();
     const int height = boss ? 0 : LevelRows(data, config);

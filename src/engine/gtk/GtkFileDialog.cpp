@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/Debug.h"
-#include "engine/gtk/GtkDialogPump.h"
+#include "engine/gtk/GtkRuntime.h"
 
 namespace engine::gtk {
 namespace {
@@ -31,12 +31,12 @@ void OnResponse(GtkNativeDialog* dialog, gint response, gpointer data) {
 }
 
 void Show(GtkFileChooserAction action, const FileDialogRequest& request, FileDialogDone done) {
-    if (!EnsureGtkForDialogs()) {
+    if (!EnsureGtk()) {
         Debug::LogWarning("No display for the file dialog: \"" + request.title + "\" cancelled");
         if (done) done(std::nullopt);
         return;
     }
-    GtkDialogPumpSystem::Ensure();
+    GtkPumpSystem::Ensure();
     const bool save = action == GTK_FILE_CHOOSER_ACTION_SAVE;
     GtkFileChooserNative* native = gtk_file_chooser_native_new(request.title.c_str(), nullptr, action,
                                                                save ? "_Save" : "_Open", "_Cancel");

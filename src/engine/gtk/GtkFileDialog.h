@@ -1,6 +1,6 @@
 #pragma once
 // The file dialog on GTK 3: a GtkFileChooserNative shown without blocking; its answer arrives through
-// the "response" signal while GtkDialogPumpSystem pumps GTK each frame.
+// the "response" signal while GtkPumpSystem pumps GTK each frame.
 
 #include "engine/device/FileDialog.h"
 

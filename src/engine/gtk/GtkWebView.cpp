@@ -90,15 +90,6 @@ gboolean OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer data) {
 
 }  // namespace
 
-bool EnsureGtk() {
-    static const bool ok = [] {
-        const bool ready = gtk_init_check(nullptr, nullptr);
-        if (!ready) Debug::LogWarning("GTK could not start (no display): pages open in the system browser");
-        return ready;
-    }();
-    return ok;
-}
-
 void InstallWebView() {
     web::SetWebViewFactory([]() -> std::unique_ptr<web::WebView> {
         if (!EnsureGtk()) return nullptr;
@@ -109,16 +100,6 @@ void InstallWebView() {
 void SetHostWindowOrigin(int x, int y) {
     g_originX = x;
     g_originY = y;
-}
-
-void GtkPumpSystem::BeginFrame() {
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
-}
-
-void GtkPumpSystem::Ensure() {
-    App* app = App::Current();
-    if (app && !app->GetSystem<GtkPumpSystem>()) app->AddSystem<GtkPumpSystem>();
 }
 
 GtkWebView::GtkWebView() : w_(std::make_unique<Widgets>()), alive_(std::make_shared<bool>(true)) {

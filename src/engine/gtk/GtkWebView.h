@@ -7,25 +7,16 @@
 #include <string>
 
 #include "engine/core/App.h"
+#include "engine/gtk/GtkRuntime.h"
 #include "engine/web/WebView.h"
 
 namespace engine::gtk {
 
-// Initialises GTK once per process; false when there is no display (gtk_init_check failed).
-bool EnsureGtk();
 // Installs the web view factory: GTK views when a display is there, else no view at all, so the game
 // opens its pages in the system browser.
 void InstallWebView();
 // Where the game window's top-left corner is on the screen; views are placed relative to it.
 void SetHostWindowOrigin(int x, int y);
-
-// Runs every ready GTK event once per frame, without blocking.
-class GtkPumpSystem final : public EngineSystem {
-public:
-    void BeginFrame() override;
-    // Adds the pump to the running App unless it is there already.
-    static void Ensure();
-};
 
 class GtkWebView final : public web::WebView {
 public:

@@ -18,6 +18,7 @@
 namespace hexfall {
 
 class HexCell;
+class LevelField;
 class ScorePopup;
 
 class Ball final : public Component {
@@ -46,6 +47,17 @@ public:
     bool IsHelperBall() const { return isHelperBall; }
 
     void Start() override;
+
+    // Arrival and flight guard (BallContact.cpp).
+    // The flying active ball reaching its target cell's trigger reports its arrival.
+    void OnTriggerEnter2D(Collider2D& other) override;
+    // A flight that lasts longer than kMaxFlightSeconds or climbs above the field ends as a shot
+    // without a target cell.
+    void Update() override;
+    // DestroyBall, telling whether this call removed the ball (false: it was removed already, and the
+    // caller's follow-up, such as ending the shot, must not run twice).
+    bool DestroyBallOnce(ScoreType scoreType);
+    static constexpr float kMaxFlightSeconds = 5.0f;
 
     BallType ballType = BallType::Normal;
     BallColor color = BallColor::None;
@@ -76,6 +88,8 @@ public:
     float spriteDiameter = 2.078461f;
 
 private:
+    float flightSeconds = 0;
+    Ref<LevelField> flightField;  // the field whose top bounds the flight, found on first use
     bool _isHighLight = false;
     Ref<Rigidbody2D> _rbBall;
     Ref<Component> _cameraSettings;

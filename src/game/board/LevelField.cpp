@@ -3,6 +3,7 @@
 #include "game/board/BallConverters.h"
 #include "game/frame/BossEvent.h"
 #include "game/frame/GameplayEvent.h"
+#include "game/frame/HelperEvent.h"
 
 namespace hexfall {
 namespace {
@@ -53,15 +54,36 @@ std::vector<Ball*> LevelField::BallsOnFieldList() const {
 }
 
 void LevelField::Awake() {
-    GameplayEvent::OnAllFieldActionsEnd().AddListener(this, &LevelField::CheckLastAndFirstBall);
-    BossEvent::OnPlayerShootBallEnd().AddListener(this, &LevelField::CheckLastAndFirstBall);
+    AddListeners();
     _levelData = LevelDataHolder::Shared();
     _bossBlockContainer = gameObject().GetComponentInChildren<TextContainer>(true);
     SetUpLevelData();
 }
 
 void LevelField::OnDestroy() {
+    RemoveListeners();
+}
+
+// The board-clear check runs ahead of the highest/lowest-ball update on OnAllFieldActionsEnd.
+void LevelField::AddListeners() {
+    GameplayEvent::OnActiveBallCollided().AddListener(this, &LevelField::SetActiveBallAtField);
+    GameplayEvent::OnAllFieldActionsEnd().AddListener(this, &LevelField::CheckCountBallsOnField);
+    GameplayEvent::OnAllFieldActionsEnd().AddListener(this, &LevelField::CheckLastAndFirstBall);
+    GameplayEvent::OnGameFieldChanged().AddListener(this, &LevelField::CheckBallColorsOnField);
+    HelperEvent::OnAllHelperTargetDestroyed().AddListener(this, &LevelField::TryDropBalls);
+    BossEvent::OnCharacterTurnStart().AddListener(this, &LevelField::ResetBossData);
+    BossEvent::OnBossDestroyBall().AddListener(this, &LevelField::TryDestroyBallGroup);
+    BossEvent::OnPlayerShootBallEnd().AddListener(this, &LevelField::CheckLastAndFirstBall);
+}
+
+void LevelField::RemoveListeners() {
+    GameplayEvent::OnActiveBallCollided().RemoveListener(this, &LevelField::SetActiveBallAtField);
+    GameplayEvent::OnAllFieldActionsEnd().RemoveListener(this, &LevelField::CheckCountBallsOnField);
     GameplayEvent::OnAllFieldActionsEnd().RemoveListener(this, &LevelField::CheckLastAndFirstBall);
+    GameplayEvent::OnGameFieldChanged().RemoveListener(this, &LevelField::CheckBallColorsOnField);
+    HelperEvent::OnAllHelperTargetDestroyed().RemoveListener(this, &LevelField::TryDropBalls);
+    BossEvent::OnCharacterTurnStart().RemoveListener(this, &LevelField::ResetBossData);
+    BossEvent::OnBossDestroyBall().RemoveListener(this, &LevelField::TryDestroyBallGroup);
     BossEvent::OnPlayerShootBallEnd().RemoveListener(this, &LevelField::CheckLastAndFirstBall);
 }
 
