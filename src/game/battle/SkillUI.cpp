@@ -13,6 +13,7 @@ constexpr Color kCyan{0, 1, 1, 1};
 
 void SkillUI::Init(hexfall::SkillSO* skill) {
     skillSO = skill;
+    manaCost_ = skill ? skill->manaCost : 0;
     if (light) light->SetActive(false);
     if (icon && skill) icon->setSprite(skill->icon);
     if (txtMana && skill) txtMana->setText(ShortNumber(skill->manaCost));
@@ -22,7 +23,7 @@ void SkillUI::Init(hexfall::SkillSO* skill) {
 }
 
 void SkillUI::OnManaChanged(float playerMana) {
-    isManaSufficient = skillSO && playerMana >= skillSO->manaCost;
+    isManaSufficient = skillSO && playerMana >= manaCost_;
     if (skillState != SkillState::Activated) SwitchState();
 }
 

@@ -50,6 +50,7 @@ private:
     SkillState skillState = SkillState::Disable;
     bool isManaSufficient = false;
     bool hearsFinish_ = false;
+    float manaCost_ = 0;  // the bound skill's cost, kept at Init
 };
 
 }  // namespace hexfall
