@@ -28,6 +28,7 @@
 #include "game/board/LevelField.h"
 #include "game/board/Shooter.h"
 #include "game/board/SaveLevel.h"
+#include "game/board/ScoreController.h"
 #include "game/board/ScorePopup.h"
 #include "game/board/TextContainer.h"
 #include "game/board/Trajectory.h"
@@ -38,6 +39,7 @@
 #include "game/frame/GameScenes.h"
 #include "game/frame/SoundManager.h"
 #include "game/rewards/SkinDataController.h"
+#include "scenes/RewardScene.h"
 
 namespace hexfall::scenes {
 namespace {
@@ -432,6 +434,7 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     SortingLayers::Set(config.sortingLayers);
     // The skin manager starts before the field so the ball theme is in place when balls are made.
     SkinDataController::Instance();
+    ScoreController::Instance();  // made at app start; a level opened directly makes it here
     // The turn loop starts with the first boss level, before the camera scroll asks for its state.
     if (boss) GameStateManager::Instance();
 
@@ -515,6 +518,7 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     push.moveCamAfterShoot = config.moveCamAfterShoot;
     push.moveCamAfterShootBall = EaseFromName(config.moveCamAfterShootBall);
     BuildLevelUi(boss);
+    BuildRewardFlyIn();
 }
 
 void RegisterBoardScenes() {

@@ -10,6 +10,7 @@
 #include "game/frame/UIEvent.h"
 #include "game/gear/PlayerController.h"
 #include "scenes/LevelMapScene.h"
+#include "scenes/RewardScene.h"
 #include "scenes/SceneKit.h"
 
 namespace hexfall::scenes {
@@ -104,6 +105,7 @@ void BuildMenuScene(Scene&) {
     balance.gems = &gems;
     Image& fade = MakeFadeImage(root);
     BuildLevelMap(mapHolder.transform(), &fade, LoadLevelCatalogue(), kMenuTopBar);
+    BuildRewardFlyIn();
 }
 
 }  // namespace

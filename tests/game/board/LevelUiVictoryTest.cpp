@@ -92,7 +92,7 @@ TEST_F(LevelUiVictory, FirstWinClaimsRewardsOnceAndMarksThemCollected) {
 
         Open(1);
         Win();
-        Step(64, kDt);
+        Step(64 * 5, kDt);  // long enough for the level scene's coin icons to fly in and land
         EXPECT_EQ(BankSystem::Instance()->Coin(), c.coins);
         const std::optional<StarData> record = Record("lvl_0001");
         ASSERT_TRUE(record.has_value());
@@ -101,7 +101,7 @@ TEST_F(LevelUiVictory, FirstWinClaimsRewardsOnceAndMarksThemCollected) {
         // A second win of the same level claims nothing.
         Open(1);
         Win();
-        Step(64, kDt);
+        Step(64 * 5, kDt);  // long enough for the level scene's coin icons to fly in and land
         EXPECT_EQ(BankSystem::Instance()->Coin(), c.coins);
     }
 }
