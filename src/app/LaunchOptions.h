@@ -15,6 +15,7 @@ struct LaunchOptions {
     std::string dataDir;
     std::optional<unsigned> seed;
     std::string screenshot;  // written when the run ends
+    std::string inputScript;  // --input-script FILE: timed pointer events to replay
 };
 
 // The options of this run (defaults until main has parsed the command line).

@@ -13,6 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlVideo.h"
@@ -34,6 +35,7 @@ const char* const kUsage =
     "  --data-dir DIR     folder for saved data (default $XDG_DATA_HOME/hexfall)\n"
     "  --seed N           seed of the random source\n"
     "  --screenshot FILE  write the last frame to a PNG file when the run ends\n"
+    "  --input-script FILE  replay timed pointer events (see docs/input-script.md)\n"
     "  --help             show this text\n";
 
 template <class T>
@@ -73,10 +75,13 @@ std::optional<int> Parse(int argc, char** argv, hexfall::app::LaunchOptions& o) 
             auto n = Number<int>(*v);
             if (!n || *n < 0) return bad(std::string(arg) + " needs a whole number of 0 or more");
             (arg == "--frames" ? o.frames : o.level.emplace()) = *n;
-        } else if (arg == "--scene" || arg == "--data-dir" || arg == "--screenshot") {
+        } else if (arg == "--scene" || arg == "--data-dir" || arg == "--screenshot" || arg == "--input-script") {
             auto v = value();
             if (!v || v->empty()) return bad(std::string(arg) + " needs a value");
-            (arg == "--scene" ? o.scene : arg == "--data-dir" ? o.dataDir : o.screenshot) = std::string(*v);
+            (arg == "--scene"      ? o.scene
+             : arg == "--data-dir" ? o.dataDir
+             : arg == "--input-script" ? o.inputScript
+                                   : o.screenshot) = std::string(*v);
         } else {
             return bad("unknown option " + std::string(arg));
         }
@@ -101,6 +106,15 @@ void StartFirstScene(engine::App& app, const hexfall::app::LaunchOptions& o) {
 int main(int argc, char** argv) {
     auto& options = hexfall::app::Launch();
     if (auto code = Parse(argc, argv, options)) return *code;
+    std::optional<engine::InputScript> script;
+    if (!options.inputScript.empty()) {
+        std::string why;
+        script = engine::InputScript::Load(options.inputScript, &why);
+        if (!script) {
+            std::fprintf(stderr, "hexfall: --input-script %s\n", why.c_str());
+            return 2;
+        }
+    }
     if (!options.dataDir.empty()) engine::Storage::SetDataPath(options.dataDir);
 
     // SDL outlives the App: the backends it owns close before SDL_Quit.
@@ -126,6 +140,7 @@ int main(int argc, char** argv) {
     }
 #endif
 
+    if (script) engine::InputScriptPlayer::Start(std::move(*script));
     hexfall::scenes::RegisterAll();
     StartFirstScene(app, options);
 

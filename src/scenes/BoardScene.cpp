@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,10 +23,15 @@
 #include "game/board/HexMetrics.h"
 #include "game/board/LevelData.h"
 #include "game/board/LevelField.h"
+#include "game/board/Shooter.h"
+#include "game/board/SaveLevel.h"
 #include "game/board/ScorePopup.h"
 #include "game/board/TextContainer.h"
+#include "game/board/Trajectory.h"
+#include "scenes/SceneKit.h"
 #include "game/board/WallSettings.h"
 #include "game/frame/GameScenes.h"
+#include "game/frame/SoundManager.h"
 #include "game/rewards/SkinDataController.h"
 
 namespace hexfall::scenes {
@@ -203,6 +209,119 @@ std::vector<TextAsset> LoadBlocks(const std::string& folder, const std::vector<s
     return out;
 }
 
+Vector2 ReadVector(const json& j, const char* key, Vector2 fallback) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array() || it->size() != 2) return fallback;
+    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+void ReadShooter(const json& j, BoardConfig::Shooter& s) {
+    s.position = ReadVector(j, "position", s.position);
+    Read(j, "base", s.base);
+    Read(j, "arm", s.arm);
+    Read(j, "changeBallCircle", s.changeBallCircle);
+    Read(j, "baseWidth", s.baseWidth);
+    Read(j, "armHeight", s.armHeight);
+    s.armPivot = ReadVector(j, "armPivot", s.armPivot);
+    s.ballCurrent = ReadVector(j, "ballCurrent", s.ballCurrent);
+    s.ballNext = ReadVector(j, "ballNext", s.ballNext);
+    s.boxSize = ReadVector(j, "boxSize", s.boxSize);
+    s.boxOffset = ReadVector(j, "boxOffset", s.boxOffset);
+    Read(j, "changeBallRadius", s.changeBallRadius);
+    Read(j, "maxMoveBallAngle", s.maxMoveBallAngle);
+    Read(j, "linesCount", s.linesCount);
+    Read(j, "linePoints", s.linePoints);
+    Read(j, "lineWidth", s.lineWidth);
+    Read(j, "lineColor", s.lineColor);
+    Read(j, "previewSpeed", s.previewSpeed);
+    Read(j, "selfUnlockDelay", s.selfUnlockDelay);
+    s.countTextPosition = ReadVector(j, "countTextPosition", s.countTextPosition);
+    Read(j, "landingRows", s.landingRows);
+    Read(j, "referenceBallDiameter", s.referenceBallDiameter);
+}
+
+// A sprite child scaled to the given width (or height), drawn on the layer.
+GameObject& SizedSprite(const char* name, Transform& parent, const std::string& sprite, float size, bool byHeight,
+                        const char* layer, int order) {
+    GameObject& go = CreateGameObject(name, &parent);
+    auto& sr = AddRenderer(go, sprite, layer, order);
+    if (sr.sprite()) {
+        const Vector2 art = sr.sprite()->worldSize();
+        const float s = size / std::max(byHeight ? art.y : art.x, 1e-3f);
+        go.transform().setLocalScale({s, s, 1});
+    }
+    return go;
+}
+
+// The catapult: base, turning arm, ball anchors, aiming box, change-ball circle, preview lines, shot count.
+void BuildCatapult(const BoardConfig& config, LevelField& field) {
+    const BoardConfig::Shooter& c = config.shooter;
+    // In front of the cells, so the pointer finds the catapult's areas first.
+    GameObject& go = CreateGameObject("Shooter");
+    go.transform().setPosition({c.position.x, c.position.y, -1});
+    auto& rb = go.AddComponent<Rigidbody2D>();
+    rb.setBodyType(RigidbodyType2D::Kinematic);
+    auto& box = go.AddComponent<BoxCollider2D>();
+    box.setSize(c.boxSize);
+    box.setOffset(c.boxOffset);
+    box.setIsTrigger(true);
+    auto& circle = go.AddComponent<CircleCollider2D>();
+    circle.setRadius(c.changeBallRadius);
+    circle.setOffset(c.ballNext);
+    circle.setIsTrigger(true);
+
+    SizedSprite("CatapultBase", go.transform(), c.base, c.baseWidth, false, "Wall", 0);
+    GameObject& arm = CreateGameObject("ShooterGFX", &go.transform());
+    arm.transform().setLocalPosition({c.armPivot.x, c.armPivot.y, 0});
+    // The arm turns about its foot.
+    SizedSprite("CatapultArm", arm.transform(), c.arm, c.armHeight, true, "Wall", 1)
+        .transform()
+        .setLocalPosition({0, c.armHeight / 2, 0});
+    GameObject& ring = SizedSprite("ChangeBallCircle", go.transform(), c.changeBallCircle, 2 * c.changeBallRadius,
+                                   false, "Wall", 2);
+    ring.transform().setLocalPosition({c.ballNext.x, c.ballNext.y, 0});
+    CreateGameObject("BallCurrent", &go.transform()).transform().setLocalPosition({c.ballCurrent.x, c.ballCurrent.y, 0});
+    CreateGameObject("BallNext", &go.transform()).transform().setLocalPosition({c.ballNext.x, c.ballNext.y, 0});
+
+    // The reference ball whose drawn width sets the preview's wall margin.
+    GameObject& refBall = Instantiate(MakeBallTemplate(config), &go.transform());
+    refBall.setName("ReferenceBall");
+    Ball* reference = refBall.GetComponent<Ball>();
+    reference->spriteDiameter = c.referenceBallDiameter;
+    refBall.SetActive(false);
+
+    const Color lineColor = ColorCtrl::GetColorFromHex(c.lineColor);
+    const float lineWidth = c.lineWidth;
+    const int linePoints = c.linePoints;
+    auto& trajectory = go.AddComponent<Trajectory>();
+    trajectory._levelField = &field;
+    trajectory._linesCount = c.linesCount;
+    trajectory.defaultForceMagnitude = c.previewSpeed;
+    trajectory.tempBall = reference;
+    trajectory.topWall = GameObject::Find("WallTop");
+    trajectory.leftWall = GameObject::Find("WallLeft");
+    trajectory.rightWall = GameObject::Find("WallRight");
+    trajectory.bottomWall = GameObject::Find("WallBottom");
+    trajectory.lineTemplate = Prefab{"ShootingLine", [=](GameObject& piece) {
+                                         auto& lr = piece.AddComponent<LineRenderer>();
+                                         lr.startWidth = lr.endWidth = lineWidth;
+                                         lr.colorGradient = Gradient::Between(lineColor, lineColor);
+                                         lr.sortingLayerName = "Effects";
+                                         piece.AddComponent<ShootingLine>()._maxLinePointCount = linePoints;
+                                     }};
+
+    Canvas& canvas = MakeCanvas("ShooterCanvas", 5);
+    Text& count = MakeText("CountBall", canvas.transform(),
+                           Box::Centered(c.countTextPosition.x, c.countTextPosition.y, 300, 90), "0", 64);
+
+    auto& shooter = go.AddComponent<Shooter>();
+    shooter.ballTemplate = MakeBallTemplate(config);
+    shooter.countBall = &count;
+    shooter.shooterGFX = &arm;
+    shooter._maxMoveBallAngle = c.maxMoveBallAngle;
+    shooter.selfUnlockDelay = c.selfUnlockDelay;
+}
+
 }  // namespace
 
 BoardConfig BoardConfig::Load() {
@@ -248,6 +367,7 @@ BoardConfig BoardConfig::Load() {
         Read(walls, "left", c.wallLeft);
         Read(walls, "right", c.wallRight);
         Read(walls, "top", c.wallTop);
+        ReadShooter(j.value("shooter", json::object()), c.shooter);
         ReadBallEffects(j.value("ballEffects", json::object()), c.ballEffects);
     } catch (const std::exception& e) {
         Debug::LogError(std::string("config/board.json is unreadable: ") + e.what());
@@ -312,6 +432,8 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     bg.transform().setPosition({config.cameraPosition.x, config.cameraPosition.y, 0});
     AddRenderer(bg, "", "Background", 0);
     bg.AddComponent<BoardBackground>();
+    CreateGameObject("SaveLevel").AddComponent<SaveLevel>();  // the won flag of the played level
+    CreateGameObject("GameplayBGM").AddComponent<GameplayBGM>();
 
     const float gridSpan = HexMetrics::LocalX(config.gridWidth - 1, 1);  // an odd row reaches furthest
     const float halfInner = HexMetrics::kColumnStep / 2;
@@ -329,8 +451,11 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
                 WallPosition::Bottom, WallFunction::Destroy);
 
     LevelData* data = LevelDataHolder::LevelData();
-    const int height = boss ? 0 : LevelRows(data, config);
-    const int finalHeight = boss ? config.bossBlockCount * config.bossBlockRows : height;
+    // Empty rows under the level's balls: a shot lands in a cell, so it needs cells below the lowest ball.
+    // An even count keeps the parity of the text's top row.
+    const int landing = std::max(0, config.shooter.landingRows + config.shooter.landingRows % 2);
+    const int height = landing + (boss ? 0 : LevelRows(data, config));
+    const int finalHeight = boss ? landing + config.bossBlockCount * config.bossBlockRows : height;
 
     GameObject& fieldGo = CreateGameObject("LevelField");
     GameObject& gridGo = CreateGameObject("HexGrid", &fieldGo.transform());
@@ -352,6 +477,8 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     field.SetFieldGrid(&grid);
     field.SetCamera(&cam);
     field.SetBallTemplate(MakeBallTemplate(config));
+
+    BuildCatapult(config, field);
 }
 
 void RegisterBoardScenes() {

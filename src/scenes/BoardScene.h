@@ -62,6 +62,34 @@ struct BoardConfig {
     std::string wallTop = "sprites/board/WallTop.svg";
     BallEffectsConfig ballEffects;
 
+    // The catapult ("shooter"): place, sprites, anchors, pointer areas, aim cone and preview lines.
+    struct Shooter {
+        engine::Vector2 position{0, -16.5f};
+        std::string base = "sprites/board/CatapultBase.svg";
+        std::string arm = "sprites/board/CatapultArm.svg";
+        std::string changeBallCircle = "sprites/board/ChangeBallCircle.svg";
+        float baseWidth = 5.0f;
+        float armHeight = 5.0f;
+        engine::Vector2 armPivot{0, 0};
+        engine::Vector2 ballCurrent{0, 0};
+        engine::Vector2 ballNext{4.2f, -1.6f};
+        engine::Vector2 boxSize{22.5f, 21.0f};
+        engine::Vector2 boxOffset{0, 5.5f};
+        float changeBallRadius = 1.7f;
+        float maxMoveBallAngle = 80;
+        int linesCount = 4;
+        int linePoints = 60;
+        float lineWidth = 0.35f;
+        std::string lineColor = "#ffffff";
+        float previewSpeed = 30;
+        float selfUnlockDelay = 1.0f;
+        engine::Vector2 countTextPosition{0, -820};
+        int landingRows = 14;
+        // Drawn width of the preview's reference ball; a quarter of it is the margin at the side walls,
+        // so 4 x (the ball's collider radius + a little) bounces the preview where the ball meets a wall.
+        float referenceBallDiameter = 4.0f;  // empty grid rows under the level's text, where shots can land
+    } shooter;
+
     // assets/config/board.json over the defaults above; a missing or broken file is logged.
     static BoardConfig Load();
 };

@@ -9,6 +9,7 @@
 #include "game/frame/SoundManager.h"
 #include "game/frame/UIEvent.h"
 #include "game/gear/PlayerController.h"
+#include "scenes/LevelMapScene.h"
 #include "scenes/SceneKit.h"
 
 namespace hexfall::scenes {
@@ -16,6 +17,8 @@ namespace {
 
 const Color kInk{0.06f, 0.05f, 0.12f, 1};
 const Color kGold{1.f, 0.84f, 0.30f, 1};
+// Canvas units at the top of the menu kept for the title and the balances, above the level map.
+constexpr float kMenuTopBar = 300;
 
 // The menu's coin and gem labels until the main menu takes over: refreshed on every wallet change.
 class BalanceTexts final : public Component {
@@ -82,7 +85,9 @@ void BuildMenuScene(Scene&) {
     Canvas& canvas = MakeCanvas("Canvas");
     Transform& root = canvas.transform();
     MakeImage("Background", root, Box::Stretch(), "sprites/backgrounds/MenuDusk.svg").raycastTarget = false;
-    MakeText("Title", root, Box::Centered(0, 600, 1000, 200), "HEXFALL", 130, kGold, true);
+    // The level map is the home page until the main menu arrives; the fade goes over it.
+    GameObject& mapHolder = MakeUiObject("Home", root, Box::Stretch());
+    MakeText("Title", root, {{0.5f, 1}, {0.5f, 1}, {0, -150}, {1000, 130}, {0.5f, 1}}, "HEXFALL", 110, kGold, true);
 
     Box topLeft{{0, 1}, {0, 1}, {40, -40}, {460, 110}, {0, 1}};
     Box topRight{{1, 1}, {1, 1}, {-40, -40}, {460, 110}, {1, 1}};
@@ -97,7 +102,8 @@ void BuildMenuScene(Scene&) {
     BalanceTexts& balance = canvas.gameObject().AddComponent<BalanceTexts>();
     balance.coins = &coins;
     balance.gems = &gems;
-    MakeFadeImage(root);
+    Image& fade = MakeFadeImage(root);
+    BuildLevelMap(mapHolder.transform(), &fade, LoadLevelCatalogue(), kMenuTopBar);
 }
 
 }  // namespace

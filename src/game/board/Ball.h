@@ -31,6 +31,12 @@ public:
     void SetSprite(BallColor spriteColor, BallType spriteType);
     // Holds the ball where it is against the world (the position is not used).
     void AddJoint(Vector3 position);
+    // Starts the shot's flight at force (world units per second) when the ball is active in the scene:
+    // the velocity is held every frame, mirrored at the side walls, until isBallCollided is set.
+    void MoveBall(Vector2 force);
+    // x of the side lines where the flight mirrors (the catapult sets them from its preview's walls).
+    float flightLeftWall = -1e30f;
+    float flightRightWall = 1e30f;
 
     // Shows or hides the booster-target highlight.
     bool IsHighLight() const { return _isHighLight; }
@@ -88,6 +94,7 @@ public:
     float spriteDiameter = 2.078461f;
 
 private:
+    Routine MoveBallRoutine();
     float flightSeconds = 0;
     Ref<LevelField> flightField;  // the field whose top bounds the flight, found on first use
     bool _isHighLight = false;

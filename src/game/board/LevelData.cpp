@@ -46,7 +46,13 @@ LevelData LevelData::FromJson(const std::string& jsonText) {
     if (auto it = j.find("_ballColorsInLevel"); it != j.end())
         for (const auto& c : *it) d._ballColorsInLevel.push_back(ColorFromJson(c));
     if (auto it = j.find("levelRewards"); it != j.end())
-        for (const auto& r : *it) d.levelRewards.push_back(r.is_string() ? r.get<std::string>() : r.dump());
+        for (const auto& r : *it) {
+            const std::string rewardId = r.is_string() ? r.get<std::string>() : r.dump();
+            if (auto reward = RewardCatalogue::Shared().Find(rewardId))
+                d.levelRewards.push_back(std::move(reward));
+            else
+                Debug::LogWarning("Level " + d._levelId + ": unknown reward " + rewardId + " skipped");
+        }
     ReadField(j, "_ballDestroyScore", d._ballDestroyScore);
     ReadField(j, "_ballDestroyScaleGroup", d._ballDestroyScaleGroup);
     ReadField(j, "_ballDropScore", d._ballDropScore);

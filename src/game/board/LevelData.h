@@ -11,6 +11,7 @@
 #include "game/board/TextAsset.h"
 #include "game/frame/GameTypes.h"
 #include "game/frame/SaveRecord.h"
+#include "game/rewards/RewardSO.h"
 
 namespace hexfall {
 
@@ -25,8 +26,8 @@ public:
     bool UnlockLevelOnStart() const { return _unlockLevelOnStart; }
     int CountAvailableBalls() const { return _countAvailableBalls; }
     const std::vector<BallColor>& BallColorsInLevel() const { return _ballColorsInLevel; }
-    // Reward definitions are kept as their ids until the reward data reads them.
-    const std::vector<std::string>& LevelReward() const { return levelRewards; }
+    // The rewards claimed on the first win, in authored order.
+    const std::vector<std::shared_ptr<const RewardSO>>& LevelReward() const { return levelRewards; }
     int BallDestroyScore() const { return _ballDestroyScore; }
     int BallDestroyScaleGroup() const { return _ballDestroyScaleGroup; }
     int BallDropScore() const { return _ballDropScore; }
@@ -35,7 +36,8 @@ public:
     int BossDifficulty() const { return bossDifficulty; }
 
     // Reads a definition (JSON text); the level text named by it is loaded too (left empty, with a
-    // log line, when missing). Throws on malformed JSON or a field of the wrong type.
+    // log line, when missing), and its reward ids are looked up in the reward data (an unknown id is
+    // logged and skipped). Throws on malformed JSON or a field of the wrong type.
     static LevelData FromJson(const std::string& jsonText);
     // The definition of level n from assets/data/LevelData/<n>.json, or nullptr (logged).
     static std::shared_ptr<LevelData> LoadLevel(int number);
@@ -48,7 +50,7 @@ public:
     bool _unlockLevelOnStart = false;
     int _countAvailableBalls = 0;
     std::vector<BallColor> _ballColorsInLevel;
-    std::vector<std::string> levelRewards;
+    std::vector<std::shared_ptr<const RewardSO>> levelRewards;
     int _ballDestroyScore = 0;
     int _ballDestroyScaleGroup = 0;
     int _ballDropScore = 0;

@@ -60,7 +60,8 @@ TEST_F(BoardSceneTest, OrdinaryLevelFieldIsBuiltFromItsTextWithTheEquippedLook) 
     EXPECT_EQ(loaded, LevelDataHolder::LevelData());
     EXPECT_EQ(generated, 1);
     EXPECT_EQ(field->FieldGrid()->Width(), 11);
-    EXPECT_EQ(field->FieldGrid()->Height(), 5);
+    const int landing = scenes::BoardConfig::Load().shooter.landingRows;  // empty rows for shots to land in
+    EXPECT_EQ(field->FieldGrid()->Height(), 5 + landing);
     EXPECT_EQ(generatedCount, field->BallsOnField().size());
     EXPECT_EQ(field->BallsOnField().size(), 47u);  // 55 cells less 8 "ZR"
     EXPECT_EQ(field->FirstLineBalls().size(), 11u);
@@ -84,14 +85,15 @@ TEST_F(BoardSceneTest, BossFieldIsFourBlocksWithOnlyTheTopRowFirstLine) {
     LevelField* field = Open("Boss");
     ASSERT_NE(field, nullptr);
     HexGrid* grid = field->FieldGrid();
-    ASSERT_EQ(grid->Height(), 20);
+    const int top = 19 + scenes::BoardConfig::Load().shooter.landingRows;  // empty rows for shots to land in
+    ASSERT_EQ(grid->Height(), top + 1);
     EXPECT_EQ(generated, 1);
     size_t topRow = 0;
-    for (int c = 0; c < 11; ++c) topRow += grid->CellAt(c, 19)->GetBall() != nullptr;
+    for (int c = 0; c < 11; ++c) topRow += grid->CellAt(c, top)->GetBall() != nullptr;
     EXPECT_GT(topRow, 0u);
     EXPECT_EQ(field->FirstLineBalls().size(), topRow);
     for (const Ref<Ball>& b : field->BallsOnField())
-        EXPECT_EQ(b->isFirstLineBall, b->parentCell->Coordinates()->Y() == 19)
+        EXPECT_EQ(b->isFirstLineBall, b->parentCell->Coordinates()->Y() == top)
             << b->parentCell->Coordinates()->ToString();
     // Every block row is full (the blocks are drawn so), so four blocks hold 220 balls.
     EXPECT_EQ(field->BallsOnField().size(), 220u);
