@@ -13,7 +13,9 @@ constexpr float kIconSize = 84;
 constexpr float kIconGap = 8;
 const Color kClear{0, 0, 0, 0};
 
-std::string IconSprite(const char* name) { return std::string("sprites/battle/effects/") + name + ".svg"; }
+std::string IconSprite(const char* name) {
+    return std::string("sprites/battle/effects/") + name + ".svg";
+}
 
 // The health bar: a back box, the damage trail and the heal lead behind the main bar, whose own box
 // is see-through so the two companions show at its edge.
@@ -52,7 +54,8 @@ ManaBarController& MakeManaBar(Transform& group, float y) {
 // A bar group (health, shield, mana) anchored at the top or bottom centre of the canvas.
 template <class HUD>
 HUD& MakeBarGroup(const std::string& name, Transform& canvas, float anchorY, float y) {
-    GameObject& group = MakeUiObject(name, canvas, {{0.5f, anchorY}, {0.5f, anchorY}, {0, y}, {kBarWidth, 96}});
+    GameObject& group =
+        MakeUiObject(name, canvas, {{0.5f, anchorY}, {0.5f, anchorY}, {0, y}, {kBarWidth, 96}});
     HUD& hud = group.AddComponent<HUD>();
     hud.healthBarController = &MakeHealthBar(group.transform(), 0);
     hud.shieldBarController = &MakeShieldBar(group.transform(), -50);
@@ -63,12 +66,14 @@ HUD& MakeBarGroup(const std::string& name, Transform& canvas, float anchorY, flo
 // One icon: the badge, the turns left at its bottom right and the stack count at its top right.
 Ref<EffectUI> MakeIcon(const std::string& name, Transform& row, int slot, const char* sprite, bool numbers) {
     const float x = static_cast<float>(slot) * (kIconSize + kIconGap) + kIconSize / 2;
-    Image& badge = MakeImage(name, row, {{0, 0.5f}, {0, 0.5f}, {x, 0}, {kIconSize, kIconSize}}, IconSprite(sprite));
+    Image& badge =
+        MakeImage(name, row, {{0, 0.5f}, {0, 0.5f}, {x, 0}, {kIconSize, kIconSize}}, IconSprite(sprite));
     badge.raycastTarget = false;
     auto& icon = badge.gameObject().AddComponent<EffectUI>();
     if (numbers) {
         Transform& t = badge.transform();
-        icon.txtTurn = &MakeText("TxtTurn", t, {{1, 0}, {1, 0}, {-14, 14}, {40, 32}}, "0", 26, Color::white(), true);
+        icon.txtTurn =
+            &MakeText("TxtTurn", t, {{1, 0}, {1, 0}, {-14, 14}, {40, 32}}, "0", 26, Color::white(), true);
         icon.txtStack = &MakeText("TxtStack", t, {{1, 1}, {1, 1}, {-14, -14}, {40, 32}}, "0", 26,
                                   Color{1, 0.85f, 0.3f, 1}, true);
     }

@@ -37,7 +37,9 @@ void BossVFXController::Awake() {
     BossEvent::OnBossDead().AddListener(this, &BossVFXController::StopRageVfx);
 }
 
-void BossVFXController::PlayAttackVFX() { StartCoroutine(ClawAttack()); }
+void BossVFXController::PlayAttackVFX() {
+    StartCoroutine(ClawAttack());
+}
 
 Routine BossVFXController::ClawAttack() {
     PlayIfAny(firstClawAtk);
@@ -47,9 +49,13 @@ Routine BossVFXController::ClawAttack() {
     PlaySound(SoundKey::Claw2);
 }
 
-void BossVFXController::EnableHealVFXs() { PlayIfAny(healBall); }
+void BossVFXController::EnableHealVFXs() {
+    PlayIfAny(healBall);
+}
 
-void BossVFXController::PlayHealSkillVFX() { PlayIfAny(healSkill); }
+void BossVFXController::PlayHealSkillVFX() {
+    PlayIfAny(healSkill);
+}
 
 void BossVFXController::PlayRageVfx() {
     PlayIfAny(rageVfx);
@@ -73,7 +79,9 @@ void PlayerVFXController::PlayAttackVFX() {
     PlaySound(Random::Range(0, 101) <= 49 ? SoundKey::SwordHit2 : SoundKey::SwordHit1);
 }
 
-void PlayerVFXController::EnableHealVFXs() { PlayIfAny(healBall); }
+void PlayerVFXController::EnableHealVFXs() {
+    PlayIfAny(healBall);
+}
 
 void PlayerVFXController::PlayHealSkillVFX() {
     PlayIfAny(healSkill);

@@ -53,9 +53,9 @@ protected:
 // The hero's heal effect: a ground symbol and particle systems shown for `duration` seconds per heal.
 class HealVFX final : public Component {
 public:
-    Ref<GameObject> groundSymbol;       // shown under the hero
+    Ref<GameObject> groundSymbol;  // shown under the hero
     std::vector<Ref<ParticleSystem>> vfxs;
-    float duration = 1.0f;              // seconds of game time
+    float duration = 1.0f;  // seconds of game time
 
     // Listener of OnPlayerHealActivated: shows the symbol and plays each system, each for `duration`.
     // A second heal meanwhile starts a second set of timers; the first still end at their own time.

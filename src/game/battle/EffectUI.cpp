@@ -6,7 +6,9 @@
 
 namespace hexfall {
 
-void EffectUI::Awake() { rectTransform = gameObject().GetComponent<RectTransform>(); }
+void EffectUI::Awake() {
+    rectTransform = gameObject().GetComponent<RectTransform>();
+}
 
 void EffectUI::UpdateUI(int turns, int stacks) {
     if (Text* t = txtTurn.get()) t->setText(std::to_string(turns));

@@ -12,8 +12,8 @@ namespace hexfall {
 
 class EffectUI final : public Component {
 public:
-    Ref<Text> txtTurn;    // turns left
-    Ref<Text> txtStack;   // stack count (the crit stage for the crit icon)
+    Ref<Text> txtTurn;                 // turns left
+    Ref<Text> txtStack;                // stack count (the crit stage for the crit icon)
     Ref<RectTransform> rectTransform;  // its own, taken at wake
     float expandScale = 1.2f;
     float normalScale = 1.0f;

@@ -15,23 +15,31 @@ void EffectUIManager::Start() {
 }
 
 std::array<Ref<EffectUI>, 18> EffectUIManager::AllIcons() const {
-    return {playerAttackBuff, playerAttackDebuff, playerDefenseBuff, playerDefenseDebuff, playerShieldEffect,
-            playerDotEffect,  playerCritEffect,   bossAttackBuff,    bossAttackDebuff,    bossDefenseBuff,
-            bossDefenseDebuff, bossShieldEffect,  bossDotEffect,     bossCritEffect,      bossAttackSkill,
-            bossDefenseSkill, bossCritSkill,      bossHealSkill};
+    return {playerAttackBuff,  playerAttackDebuff, playerDefenseBuff, playerDefenseDebuff, playerShieldEffect,
+            playerDotEffect,   playerCritEffect,   bossAttackBuff,    bossAttackDebuff,    bossDefenseBuff,
+            bossDefenseDebuff, bossShieldEffect,   bossDotEffect,     bossCritEffect,      bossAttackSkill,
+            bossDefenseSkill,  bossCritSkill,      bossHealSkill};
 }
 
 EffectUI* EffectUIManager::IconOf(CharacterType side, EffectType type) const {
     const bool hero = side == CharacterType::Player;
     switch (type) {
-        case EffectType::AttackBuff: return (hero ? playerAttackBuff : bossAttackBuff).get();
-        case EffectType::AttackDebuff: return (hero ? playerAttackDebuff : bossAttackDebuff).get();
-        case EffectType::DefenseBuff: return (hero ? playerDefenseBuff : bossDefenseBuff).get();
-        case EffectType::DefenseDebuff: return (hero ? playerDefenseDebuff : bossDefenseDebuff).get();
-        case EffectType::Shield: return (hero ? playerShieldEffect : bossShieldEffect).get();
-        case EffectType::DOT: return (hero ? playerDotEffect : bossDotEffect).get();
-        case EffectType::Crit: return (hero ? playerCritEffect : bossCritEffect).get();
-        default: return nullptr;  // heals, mana and freeze have no icon
+        case EffectType::AttackBuff:
+            return (hero ? playerAttackBuff : bossAttackBuff).get();
+        case EffectType::AttackDebuff:
+            return (hero ? playerAttackDebuff : bossAttackDebuff).get();
+        case EffectType::DefenseBuff:
+            return (hero ? playerDefenseBuff : bossDefenseBuff).get();
+        case EffectType::DefenseDebuff:
+            return (hero ? playerDefenseDebuff : bossDefenseDebuff).get();
+        case EffectType::Shield:
+            return (hero ? playerShieldEffect : bossShieldEffect).get();
+        case EffectType::DOT:
+            return (hero ? playerDotEffect : bossDotEffect).get();
+        case EffectType::Crit:
+            return (hero ? playerCritEffect : bossCritEffect).get();
+        default:
+            return nullptr;  // heals, mana and freeze have no icon
     }
 }
 
@@ -60,10 +68,17 @@ void EffectUIManager::EnableBossSkillUIs(const std::vector<Effect*>& effects) {
         if (!e) continue;
         EffectUI* icon = nullptr;
         switch (e->EffectType()) {
-            case EffectType::AttackBuff: icon = bossAttackSkill.get(); break;
-            case EffectType::DefenseBuff: icon = bossDefenseSkill.get(); break;
-            case EffectType::Crit: icon = bossCritSkill.get(); break;
-            default: break;
+            case EffectType::AttackBuff:
+                icon = bossAttackSkill.get();
+                break;
+            case EffectType::DefenseBuff:
+                icon = bossDefenseSkill.get();
+                break;
+            case EffectType::Crit:
+                icon = bossCritSkill.get();
+                break;
+            default:
+                break;
         }
         if (icon) icon->PlayEntryAnimation();
     }

@@ -5,7 +5,9 @@
 namespace hexfall {
 namespace {
 
-float ClampToBar(const Slider& bar, float v) { return std::clamp(v, 0.0f, std::max(bar.maxValue(), 0.0f)); }
+float ClampToBar(const Slider& bar, float v) {
+    return std::clamp(v, 0.0f, std::max(bar.maxValue(), 0.0f));
+}
 
 // One frame of easing: `from` moves toward `to` by a fraction (0..1) of the gap.
 float EaseStep(float from, float to, float lerpSpeed) {
@@ -25,7 +27,8 @@ void HealthBarController::Awake() {
 }
 
 void HealthBarController::SetupHealthBar(float maxHealth) {
-    for (Slider* s : {healthBar.get(), damagedEaseBar.get(), healedEaseBar.get()}) SetUpSlider(s, maxHealth, maxHealth);
+    for (Slider* s : {healthBar.get(), damagedEaseBar.get(), healedEaseBar.get()})
+        SetUpSlider(s, maxHealth, maxHealth);
 }
 
 void HealthBarController::UpdateHealthBar(float currentHp) {
@@ -77,7 +80,9 @@ void ManaBarController::Awake() {
     if (!manaBar) manaBar = gameObject().GetComponent<Slider>();
 }
 
-void ManaBarController::SetupManaBar(float manaCap) { SetUpSlider(manaBar.get(), manaCap, 0); }
+void ManaBarController::SetupManaBar(float manaCap) {
+    SetUpSlider(manaBar.get(), manaCap, 0);
+}
 
 void ManaBarController::UpdateManaBar(float currentMana) {
     if (Slider* bar = manaBar.get()) bar->setValue(ClampToBar(*bar, currentMana));

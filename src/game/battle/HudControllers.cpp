@@ -14,8 +14,10 @@ constexpr const char* kUpdateMana = "UpdateManaBar";
 }  // namespace
 
 void HUDBarsController::Awake() {
-    if (!healthBarController) healthBarController = gameObject().GetComponentInChildren<HealthBarController>(true);
-    if (!shieldBarController) shieldBarController = gameObject().GetComponentInChildren<ShieldBarController>(true);
+    if (!healthBarController)
+        healthBarController = gameObject().GetComponentInChildren<HealthBarController>(true);
+    if (!shieldBarController)
+        shieldBarController = gameObject().GetComponentInChildren<ShieldBarController>(true);
     if (!manaBarController) manaBarController = gameObject().GetComponentInChildren<ManaBarController>(true);
 }
 

@@ -3,8 +3,12 @@
 namespace hexfall {
 namespace {
 
-Vector2 Pos(const NewTurnVFX& b) { return b.rectTransform->anchoredPosition; }
-float Alpha(const NewTurnVFX& b) { return b.newTurn->color().a; }
+Vector2 Pos(const NewTurnVFX& b) {
+    return b.rectTransform->anchoredPosition;
+}
+float Alpha(const NewTurnVFX& b) {
+    return b.newTurn->color().a;
+}
 
 class HudBanner : public HudTest {
 protected:

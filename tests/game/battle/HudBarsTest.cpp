@@ -1,12 +1,14 @@
 #include <functional>
 
-#include "game/battle/HudBars.h"
 #include "HudFixture.h"
+#include "game/battle/HudBars.h"
 
 namespace hexfall {
 namespace {
 
-HealthBarController& HeroHealth(const scenes::BattleHud& h) { return *h.player->healthBarController.get(); }
+HealthBarController& HeroHealth(const scenes::BattleHud& h) {
+    return *h.player->healthBarController.get();
+}
 
 // The trailing value after n frames of easing from `from` toward `to` at 5% of the gap per frame.
 float Eased(float from, float to, int frames) {

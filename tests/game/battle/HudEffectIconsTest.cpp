@@ -7,8 +7,12 @@
 namespace hexfall {
 namespace {
 
-float Scale(const EffectUI& icon) { return icon.gameObject().transform().localScale().x; }
-bool Shown(const EffectUI& icon) { return icon.gameObject().activeSelf(); }
+float Scale(const EffectUI& icon) {
+    return icon.gameObject().transform().localScale().x;
+}
+bool Shown(const EffectUI& icon) {
+    return icon.gameObject().activeSelf();
+}
 
 std::unique_ptr<EffectStackable> Stackable(EffectType type, int turns, int stacks) {
     auto e = std::make_unique<EffectStackable>(type, 0.1f);
