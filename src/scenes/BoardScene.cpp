@@ -1,8 +1,6 @@
 #include "scenes/BoardScene.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -333,15 +331,9 @@ void BuildCatapult(const BoardConfig& config, LevelField& field) {
 
 BoardConfig BoardConfig::Load() {
     BoardConfig c;
-    std::ifstream in(Resources::PathOf("config/board.json"), std::ios::binary);
-    if (!in) {
-        Debug::LogWarning("config/board.json is missing: board defaults used");
-        return c;
-    }
+    // A missing or unparsable file gives an empty object (logged by LoadConfig): every default stays.
+    const json j = LoadConfig("board");
     try {
-        std::stringstream text;
-        text << in.rdbuf();
-        const json j = json::parse(text.str());
         Read(j, "sortingLayers", c.sortingLayers);
         if (auto cam = j.value("camera", json::object()); cam.is_object()) {
             Read(cam, "orthographicSize", c.cameraSize);
