@@ -38,4 +38,9 @@ void BuildInventoryTab(Transform& tab, MenuContext& menu);  // owned pieces
 // Entry buttons of the home page's side bars (daily login, lucky wheel, ...).
 void BuildHomeEntries(HomeBars& bars, MenuContext& menu);
 
+// The settings popup under `menu.popups`, hidden; returns the object the settings button shows.
+GameObject& BuildSettingsPopup(MenuContext& menu);
+// The menu's prompts under `menu.popups`: the offer reminder, the survey and the no-network panel.
+void BuildMenuPrompts(MenuContext& menu);
+
 }  // namespace hexfall::scenes
