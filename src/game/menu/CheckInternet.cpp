@@ -11,7 +11,7 @@ CheckInternet* CheckInternet::Instance() { return instance.get(); }
 
 void CheckInternet::Awake() {
     if (CheckInternet* live = instance.get(); live && live != this) {
-        Destroy(&gameObject());
+        Destroy(gameObject());
         return;
     }
     instance = this;
