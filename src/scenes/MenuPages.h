@@ -4,6 +4,8 @@
 // the home page's side bars and a popup layer over everything, then calls these builders once per
 // visit. Each builder fills only its holder; a feature's popups go under `MenuContext::popups`.
 
+#include <functional>
+
 #include "engine/ui/Image.h"
 #include "game/Common.h"
 
@@ -12,6 +14,9 @@ namespace hexfall::scenes {
 struct MenuContext {
     Transform* popups = nullptr;  // full-screen layer over the strip and the tab bar (stretched)
     Image* fade = nullptr;        // the scene-change fade image (level buttons fade it in)
+    // Moves the menu to a tab (-2 shop .. 2 daily) as the tab bar does; set by the menu scene before the
+    // builders run, empty in tests that build a page alone.
+    std::function<void(int)> movePage;
 };
 
 // The home page's side bars, hidden by the home page while its map scrolls: vertical stacks of
