@@ -89,7 +89,7 @@ void BuildOfferReminder(Transform& popups, const nlohmann::json& config) {
 void BuildSurvey(Transform& popups, const nlohmann::json& config) {
     GameObject& root = MakeUiObject("Survey", popups, Box::Stretch());
     GameObject& bg = Backdrop("bg", root.transform());
-    GameObject& survey = Panel("survey", root.transform(), 900, Pick("Tell us what you think", "Góp ý cho chúng tôi"),
+    GameObject& survey = Panel("survey", root.transform(), 900, Pick("Share your opinion", "Chia sẻ ý kiến"),
                              config);
     Transform& panel = survey.transform();
     MakeImage("Icon", panel, Box::Centered(0, 170, 200, 200), Art("Survey.svg")).raycastTarget = false;

@@ -53,7 +53,7 @@ struct VolumeRow {
 
 VolumeRow MakeVolumeRow(const char* name, Transform& panel, float y, const char* caption, const char* icon) {
     GameObject& row = MakeUiObject(name, panel, Box::Centered(0, y, 760, 170));
-    MakeText("Caption", row.transform(), {{0, 1}, {0, 1}, {20, -10}, {400, 60}, {0, 1}}, caption, 42, kGold, true)
+    MakeText("Caption", row.transform(), {{0, 1}, {0, 1}, {20, -10}, {720, 60}, {0, 1}}, caption, 42, kGold, true)
         .alignment = TextAnchor::MiddleLeft;
     VolumeRow r;
     r.button = &IconButton("Mute", row.transform(), {{0, 0}, {0, 0}, {20, 0}, {110, 110}, {0, 0}}, icon);
@@ -98,7 +98,7 @@ GameObject& BuildSettingsPopup(MenuContext& menu) {
 
     MakeText("LanguageCaption", panel, Box::Centered(0, -60, 700, 60), Pick("Language", "Ngôn ngữ"), 42, kGold, true);
     Button& language = WideButton("Language", panel, Box::Centered(40, -160, 520, 120), "", kBlue);
-    MakeImage("Globe", language.transform(), {{0, 0.5f}, {0, 0.5f}, {-60, 0}, {110, 110}}, Art("Globe.svg"))
+    MakeImage("Globe", language.transform(), {{0, 0.5f}, {0, 0.5f}, {70, 0}, {90, 90}}, Art("Globe.svg"))
         .raycastTarget = false;
     settings.m_btLanguage = &language;
     settings.btnLanguages = &MakeText("Label", language.transform(), Box::Stretch(),
@@ -107,7 +107,7 @@ GameObject& BuildSettingsPopup(MenuContext& menu) {
 
     Button& mail = WideButton("Contact", panel, Box::Centered(40, -360, 520, 120), Pick("Contact us", "Liên hệ"),
                               kGreen);
-    MakeImage("Mail", mail.transform(), {{0, 0.5f}, {0, 0.5f}, {-60, 0}, {110, 110}}, Art("Mail.svg"))
+    MakeImage("Mail", mail.transform(), {{0, 0.5f}, {0, 0.5f}, {70, 0}, {90, 90}}, Art("Mail.svg"))
         .raycastTarget = false;
     mail.onClick.AddListener(&settings, &PopupSetting::SendEmail);
     return root;
