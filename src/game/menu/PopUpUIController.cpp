@@ -37,6 +37,8 @@ void PopUpUIController::Configure(const nlohmann::json& config) {
     ReadSeconds(config, "durationOff", durationOff);
 }
 
+// The tweens target this component (not only its transform): their callbacks use it, so they must stop
+// when it goes, even if the object stays.
 void PopUpUIController::KillScale() {
     scaleTween_.Kill();
     scaleTween_ = {};
@@ -45,16 +47,20 @@ void PopUpUIController::KillScale() {
 void PopUpUIController::OnEnable() {
     KillScale();
     Transform& t = transform();
-    scaleTween_ = TweenScale(t, size, durationOn).SetEase(moveType).SetUpdate(true);
+    scaleTween_ = TweenScale(t, size, durationOn).SetEase(moveType).SetUpdate(true).SetTarget(*this);
     scaleTween_.OnComplete([this] {
-        scaleTween_ = TweenScale(transform(), Vector3{1, 1, 1}, kSettleDuration).SetEase(moveType).SetUpdate(true);
+        scaleTween_ = TweenScale(transform(), Vector3{1, 1, 1}, kSettleDuration)
+                          .SetEase(moveType)
+                          .SetUpdate(true)
+                          .SetTarget(*this);
     });
 }
 
 void PopUpUIController::OnTurnOff() {
     KillScale();
     const Vector3 restScale = transform().localScale();
-    scaleTween_ = TweenScale(transform(), Vector3{0, 0, 1}, durationOff).SetEase(moveType).SetUpdate(true);
+    scaleTween_ =
+        TweenScale(transform(), Vector3{0, 0, 1}, durationOff).SetEase(moveType).SetUpdate(true).SetTarget(*this);
     scaleTween_.OnComplete([this, restScale] {
         scaleTween_ = {};
         GameObject* off = objectToTurnOff ? objectToTurnOff.get() : &gameObject();

@@ -63,7 +63,8 @@ void TextUiVFX::SetImageWorldPosition(Vector3 world) {
 
 SequenceHandle TextUiVFX::BeginPlay() {
     play_ = CreateSequence();
-    play_.SetTarget(*textImg);
+    // Its completion calls back into this effect; every step targets the image, so either going stops it.
+    play_.SetTarget(*this);
     play_.OnComplete([this] {
         play_ = {};
         ResetValue();
