@@ -1,5 +1,6 @@
 #include "game/menu/CheckInternet.h"
 
+#include "engine/core/Statics.h"
 #include "engine/device/Device.h"
 
 namespace hexfall {
@@ -10,6 +11,8 @@ Ref<CheckInternet> instance;
 CheckInternet* CheckInternet::Instance() { return instance.get(); }
 
 void CheckInternet::Awake() {
+    static const bool resetRegistered = (RegisterStaticReset([] { instance = nullptr; }), true);
+    (void)resetRegistered;
     if (CheckInternet* live = instance.get(); live && live != this) {
         Destroy(gameObject());
         return;
