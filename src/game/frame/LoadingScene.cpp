@@ -11,7 +11,8 @@ namespace hexfall {
 void LoadingScene::Start() {
     StartCoroutine(Loading());
     Debug::Log("LoadingScene");
-    PlayerPrefs::SetInt(PlayerPrefsConst::CHANGELANGUAGE, 0);
+    // A first launch starts in English; a language chosen in the settings is kept across launches.
+    if (!PlayerPrefs::HasKey(PlayerPrefsConst::CHANGELANGUAGE)) PlayerPrefs::SetInt(PlayerPrefsConst::CHANGELANGUAGE, 0);
 }
 
 Routine LoadingScene::Loading() {

@@ -62,7 +62,7 @@ TEST_F(SceneFlow, LoadingFillsBarOverDurationThenGatesAtPointNineAndFadesIntoMen
 
     Step(1);
     EXPECT_FLOAT_EQ(bar->value(), 2 * 0.0125f);
-    EXPECT_EQ(PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE), 0);  // every launch starts in English
+    EXPECT_EQ(PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE), 1);  // the chosen language is kept
     Step(79);
     EXPECT_FLOAT_EQ(bar->value(), 2.f);
     EXPECT_EQ(Count("LoadingScene3"), 0);
