@@ -38,7 +38,6 @@ class MenuNavigation final : public Component {
 
     void Awake() override {
         UIEvent::OnChangeMenuTab().AddListener(this, &MenuNavigation::OnTab);
-        if (swiper) swiper->onPageChanged.AddListener(this, &MenuNavigation::OnSwiped);
         if (Observer* hub = Observer::Instance())
             hub->AddObserver(ObserverString::CHANGELANGUAGE_ACTION,
                              CallBackObserver::Of(this, &MenuNavigation::OnLanguageChanged));
@@ -51,6 +50,7 @@ class MenuNavigation final : public Component {
     }
     void Start() override {
         if (!swiper) return;
+        swiper->onPageChanged.AddListener(this, &MenuNavigation::OnSwiped);
         // The swipe wakes on its own first page; the menu opens at home, where the strip already is.
         swiper->currentPage = kHomePage;
         swiper->targetPos = {};
@@ -307,12 +307,15 @@ MenuManager& BuildMainMenu(Canvas& canvas, Image& fade) {
     manager.FadeIn = &fadeIn.gameObject();
     MakeTabBar(barHolder.transform(), manager);
 
+    // The swipe wakes with its values set (here at once outside a scene build, at its end inside one).
+    strip.SetActive(false);
     auto& swiper = strip.AddComponent<SwipController>();
     swiper.levelPagesRect = &RectTransform::Of(strip);
     swiper.maxPage = MenuManager::kTabCount - 1;
     swiper.pageStep = manager.pageStep;
     swiper.tweenTime = kPageSeconds;
     swiper.tweenType = Ease::OutQuad;
+    strip.SetActive(true);
 
     auto& nav = managerGo.AddComponent<MenuNavigation>();
     nav.manager = &manager;
