@@ -179,7 +179,7 @@ void MakeTabBar(Transform& root, MenuManager& manager) {
     Image& navIcon = Art("NavIcon", highlight.transform(), Box::Centered(0, 26, 136, 136), kTabs[kHomePage].icon);
     navIcon.preserveAspect = true;
     Text& navText = MakeText("NavText", highlight.transform(), {{0, 0}, {1, 0}, {0, 18}, {0, 56}, {0.5f, 0}},
-                             MenuManager::TabLabel(0).value_or(""), 38, kGold, true);
+                             MenuManager::TabLabel(0).value_or(""), 32, kGold, true);
     manager.NavItem = &RectTransform::Of(highlight.gameObject());
     manager.NavIcon = &navIcon;
     manager.NavText = &navText;
