@@ -220,7 +220,7 @@ void FillHomePage(PageParts& home, MenuContext& menu) {
 GameObject& MakeLockNotice(Transform& popups, Text*& text) {
     Image& dim = MakeImage("PopUpNoti", popups, Box::Stretch(), "", Color{0, 0, 0, 0.55f});
     Image& panel = Art("Panel", dim.transform(), Box::Centered(0, 60, 820, 430), "NoticePanel.svg", true);
-    text = &MakeText("TextNoti", panel.transform(), {{0, 0}, {1, 1}, {0, 60}, {-80, -160}}, "", 52, Color::white(), true);
+    text = &MakeText("TextNoti", panel.transform(), {{0, 0}, {1, 1}, {0, 60}, {-60, -160}}, "", 44, Color::white(), true);
     Image& ok = Art("Ok", panel.transform(), {{0.5f, 0}, {0.5f, 0}, {0, 40}, {300, 110}, {0.5f, 0}}, "ButtonOk.svg", true);
     MakeLabel("Label", ok.transform(), Box::Stretch(), "OK", "OK", 50, Color{0.23f, 0.13f, 0.02f, 1});
     Button& close = ok.gameObject().AddComponent<Button>();
