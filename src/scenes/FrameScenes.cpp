@@ -9,6 +9,7 @@
 #include "game/frame/SoundManager.h"
 #include "game/frame/UIEvent.h"
 #include "game/gear/PlayerController.h"
+#include "game/rewards/DailyLoginDataController.h"
 #include "scenes/LevelMapScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/SceneKit.h"
@@ -59,6 +60,7 @@ void BuildLoadingScene(Scene&) {
     CreateGameObject("SoundManager").AddComponent<SoundManager>();
     CreateGameObject("SceneController").AddComponent<SceneController>();
     CreateGameObject("ScoreController").AddComponent<ScoreController>();
+    CreateGameObject("DailyLoginDataController").AddComponent<DailyLoginDataController>();
 
     Canvas& canvas = MakeCanvas("Canvas");
     Transform& root = canvas.transform();
