@@ -7,6 +7,7 @@
 #include "game/frame/SceneController.h"
 #include "game/frame/SoundManager.h"
 #include "game/gear/PlayerController.h"
+#include "game/rewards/DailyLoginDataController.h"
 #include "scenes/MenuScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/SceneKit.h"
@@ -38,6 +39,7 @@ void BuildLoadingScene(Scene&) {
     CreateGameObject("SoundManager").AddComponent<SoundManager>();
     CreateGameObject("SceneController").AddComponent<SceneController>();
     CreateGameObject("ScoreController").AddComponent<ScoreController>();
+    CreateGameObject("DailyLoginDataController").AddComponent<DailyLoginDataController>();
 
     Canvas& canvas = MakeCanvas("Canvas");
     Transform& root = canvas.transform();
