@@ -9,6 +9,8 @@
 #include "game/frame/SoundManager.h"
 #include "game/frame/UIEvent.h"
 #include "game/gear/PlayerController.h"
+#include "game/rewards/AchievementDataController.h"
+#include "game/rewards/DailyMissionDataController.h"
 #include "scenes/LevelMapScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/SceneKit.h"
@@ -59,6 +61,8 @@ void BuildLoadingScene(Scene&) {
     CreateGameObject("SoundManager").AddComponent<SoundManager>();
     CreateGameObject("SceneController").AddComponent<SceneController>();
     CreateGameObject("ScoreController").AddComponent<ScoreController>();
+    CreateGameObject("AchievementDataController").AddComponent<AchievementDataController>();
+    CreateGameObject("DailyMissionDataController").AddComponent<DailyMissionDataController>();
 
     Canvas& canvas = MakeCanvas("Canvas");
     Transform& root = canvas.transform();
