@@ -100,8 +100,10 @@ void Achievement::GetData(const AchievementDTO& dto) {
     isCompleted = dto.isCompleted;
     // A damaged file must not point past the milestones the definition has.
     const int last = std::max(0, LastIndex());
-    if (currentMilestone < 0 || currentMilestone > last || currentRewardIndex < 0 || currentRewardIndex > last) {
-        Debug::LogWarning("Achievement " + std::to_string(id) + ": saved milestone index out of range, clamped");
+    if (currentMilestone < 0 || currentMilestone > last || currentRewardIndex < 0 ||
+        currentRewardIndex > last) {
+        Debug::LogWarning("Achievement " + std::to_string(id) +
+                          ": saved milestone index out of range, clamped");
         currentMilestone = std::clamp(currentMilestone, 0, last);
         currentRewardIndex = std::clamp(currentRewardIndex, 0, last);
     }

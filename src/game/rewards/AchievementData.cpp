@@ -17,7 +17,8 @@ const AchievementDTO* AchievementCollection::Find(std::int32_t id) const {
 }
 
 void AchievementCollection::UpdateData(const Achievement& record) {
-    auto it = std::find_if(data.begin(), data.end(), [&](const AchievementDTO& d) { return d.id == record.id; });
+    auto it =
+        std::find_if(data.begin(), data.end(), [&](const AchievementDTO& d) { return d.id == record.id; });
     if (it == data.end()) return;
     it->isCompleted = record.isCompleted;
     it->progress = record.progress;

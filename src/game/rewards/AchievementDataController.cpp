@@ -6,7 +6,8 @@
 
 namespace hexfall {
 
-void AchievementDataController::SetAchievementSos(std::vector<std::shared_ptr<const AchievementSO>> definitions) {
+void AchievementDataController::SetAchievementSos(
+    std::vector<std::shared_ptr<const AchievementSO>> definitions) {
     achievementSos = std::move(definitions);
     definitionsSet_ = true;
 }
@@ -41,7 +42,8 @@ void AchievementDataController::AddListeners() {
 
 void AchievementDataController::RemoveListeners() {
     AchievementEvent::OnUpdateAchievement().RemoveListener(this, "UpdateData");
-    AchievementEvent::OnClaimAchievementReward().RemoveListener(this, &AchievementDataController::ClaimReward);
+    AchievementEvent::OnClaimAchievementReward().RemoveListener(this,
+                                                                &AchievementDataController::ClaimReward);
     AchievementEvent::OnChangeAchievementData().RemoveListener(this, "ChangeData");
 }
 

@@ -68,7 +68,8 @@ public:
 // object whose "achievementSos" is such an array). Rewards are named by id in the reward catalogue.
 // A definition with no milestone or more than three, a repeated id or a broken file is logged and skipped;
 // an unknown reward id is logged and leaves that milestone without a reward.
-std::vector<std::shared_ptr<const AchievementSO>> LoadAchievementSOs(const std::string& folder = "data/Achievement");
+std::vector<std::shared_ptr<const AchievementSO>> LoadAchievementSOs(
+    const std::string& folder = "data/Achievement");
 
 // One definition from its JSON object; nullptr (logged) when it cannot be used. `where` names the source.
 std::shared_ptr<const AchievementSO> ReadAchievementSO(const nlohmann::json& j, const std::string& where);

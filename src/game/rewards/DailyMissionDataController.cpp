@@ -54,25 +54,27 @@ void DailyMissionDataController::OnDestroy() {
 void DailyMissionDataController::AddListeners() {
     RemoveListeners();
     DailyMissionEvent::OnUpdateMissionData().AddListener(
-        this, "UpdateMissionData", [this](DailyMissionType type, int amount) { UpdateMissionData(type, amount); });
-    DailyMissionEvent::OnClaimMissionReward().AddListener(this, &DailyMissionDataController::ClaimMissionReward);
-    DailyMissionEvent::OnClaimDailyMissionReward().AddListener(this,
-                                                                &DailyMissionDataController::ClaimDailyMissionReward);
+        this, "UpdateMissionData",
+        [this](DailyMissionType type, int amount) { UpdateMissionData(type, amount); });
+    DailyMissionEvent::OnClaimMissionReward().AddListener(this,
+                                                          &DailyMissionDataController::ClaimMissionReward);
+    DailyMissionEvent::OnClaimDailyMissionReward().AddListener(
+        this, &DailyMissionDataController::ClaimDailyMissionReward);
     UIEvent::OnNewDay().AddListener(this, &DailyMissionDataController::OnNewDay);
 }
 
 void DailyMissionDataController::RemoveListeners() {
     DailyMissionEvent::OnUpdateMissionData().RemoveListener(this, "UpdateMissionData");
-    DailyMissionEvent::OnClaimMissionReward().RemoveListener(this, &DailyMissionDataController::ClaimMissionReward);
+    DailyMissionEvent::OnClaimMissionReward().RemoveListener(this,
+                                                             &DailyMissionDataController::ClaimMissionReward);
     DailyMissionEvent::OnClaimDailyMissionReward().RemoveListener(
         this, &DailyMissionDataController::ClaimDailyMissionReward);
     UIEvent::OnNewDay().RemoveListener(this, &DailyMissionDataController::OnNewDay);
 }
 
 bool DailyMissionDataController::AllMissionsCompleted() const {
-    return !dailyMissionDatas.empty() &&
-           std::all_of(dailyMissionDatas.begin(), dailyMissionDatas.end(),
-                       [](const auto& m) { return m->isCompleted; });
+    return !dailyMissionDatas.empty() && std::all_of(dailyMissionDatas.begin(), dailyMissionDatas.end(),
+                                                     [](const auto& m) { return m->isCompleted; });
 }
 
 DailyMissionDataSO* DailyMissionDataController::GetDailyMissionDataSO(std::int32_t id) const {

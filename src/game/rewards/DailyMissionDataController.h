@@ -23,7 +23,9 @@ public:
     // The missions, in page order.
     const std::vector<std::shared_ptr<DailyMissionDataSO>>& Data() const { return dailyMissionDatas; }
     // The all-missions bonus.
-    const std::vector<std::shared_ptr<const RewardSO>>& DailyMissionReward() const { return dailyMissionReward; }
+    const std::vector<std::shared_ptr<const RewardSO>>& DailyMissionReward() const {
+        return dailyMissionReward;
+    }
     bool IsDailyMissionRewardClaimed() const { return dailyMissionDataCollection.isRewardClaimed; }
     const DailyMissionDataCollection& Collection() const { return dailyMissionDataCollection; }
     // True when every mission is completed (false without missions).

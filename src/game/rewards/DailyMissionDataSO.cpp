@@ -10,7 +10,8 @@ namespace {
 
 using json = nlohmann::json;
 
-const char* const kMissionTypes[] = {"PassLevel", "ShootBall", "DropBall", "DestroyBall", "Combo", "ConsecutiveHit"};
+const char* const kMissionTypes[] = {"PassLevel",   "ShootBall", "DropBall",
+                                     "DestroyBall", "Combo",     "ConsecutiveHit"};
 
 std::vector<std::shared_ptr<const RewardSO>> ReadRewards(const json& ids, const std::string& where) {
     std::vector<std::shared_ptr<const RewardSO>> rewards;
@@ -66,7 +67,8 @@ DailyMissionDefinitions LoadDailyMissionDefinitions(const std::string& folder) {
                 try {
                     auto so = ReadDailyMissionDataSO(entry, where);
                     if (!ids.insert(so->id).second) {
-                        Debug::LogWarning(where + ": mission id " + std::to_string(so->id) + " repeated; left out");
+                        Debug::LogWarning(where + ": mission id " + std::to_string(so->id) +
+                                          " repeated; left out");
                         continue;
                     }
                     defs.dailyMissionDatas.push_back(std::move(so));

@@ -33,7 +33,8 @@ void DailyMissionUIButton::SetupButton(const DailyMissionDataSO& dmd) {
     } else {
         shown = std::clamp(dmd.progress, 0, std::max(0, dmd.goal));
     }
-    if (progressDescription) progressDescription->setText(std::to_string(shown) + " / " + std::to_string(dmd.goal));
+    if (progressDescription)
+        progressDescription->setText(std::to_string(shown) + " / " + std::to_string(dmd.goal));
     const RewardSO* first = dmd.rewards.empty() ? nullptr : dmd.rewards.front().get();
     if (rewardImg) rewardImg->setSprite(first ? first->RewardSprite() : nullptr);
     if (rewardAmount) rewardAmount->setText(first ? std::to_string(first->RewardAmount()) : std::string());
@@ -110,9 +111,11 @@ void DailyMissionUIController::SetupUI() {
         max = rewardSlider->maxValue();
     }
     if (rewardText)
-        rewardText->setText(std::to_string(static_cast<int>(shown)) + " / " + std::to_string(static_cast<int>(max)));
+        rewardText->setText(std::to_string(static_cast<int>(shown)) + " / " +
+                            std::to_string(static_cast<int>(max)));
     if (claimRewardButton)
-        claimRewardButton->setInteractable(owner->AllMissionsCompleted() && !owner->IsDailyMissionRewardClaimed());
+        claimRewardButton->setInteractable(owner->AllMissionsCompleted() &&
+                                           !owner->IsDailyMissionRewardClaimed());
 }
 
 void DailyMissionUIController::ClaimDailyMissionReward() {

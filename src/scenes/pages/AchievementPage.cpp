@@ -25,40 +25,41 @@ bool Vietnamese() {
 // One achievement: icon, description, progress bar and count, next reward and the claim button.
 Prefab MakeAchievementRowTemplate() {
     const std::string claimLabel = Vietnamese() ? "Nhận" : "Claim";
-    return Prefab{"AchievementButton", [claimLabel](GameObject& go) {
-                      RectTransform::Of(go).sizeDelta = {kRowWidth, kRowHeight};
-                      Transform& row = go.transform();
-                      MakeImage("Frame", row, Box::Stretch(), "sprites/achievements/RowFrame.svg").raycastTarget =
-                          false;
-                      Image& icon = MakeImage("Icon", row, {{0, 0.5f}, {0, 0.5f}, {110, 0}, {170, 170}});
-                      icon.preserveAspect = true;
-                      icon.raycastTarget = false;
-                      Text& about = MakeText("Description", row, {{0, 1}, {1, 1}, {215, -30}, {-455, 80}, {0, 1}},
-                                             "", 38, Color::white(), true);
-                      about.alignment = TextAnchor::MiddleLeft;
-                      Slider& bar = MakeBar("Progress", row, {{0, 0}, {1, 0}, {215, 60}, {-455, 36}, {0, 0.5f}},
-                                            kBarBack, kBarFill);
-                      bar.setWholeNumbers(true);
-                      Text& count = MakeText("ProgressText", bar.transform(), Box::Stretch(), "", 28);
-                      count.alignment = TextAnchor::MiddleCenter;
-                      Image& reward = MakeImage("RewardImage", row, {{1, 1}, {1, 1}, {-250, -70}, {90, 90}});
-                      reward.preserveAspect = true;
-                      reward.raycastTarget = false;
-                      Text& amount = MakeText("RewardAmount", row, {{1, 1}, {1, 1}, {-110, -70}, {170, 70}}, "", 40,
-                                              kGold, true);
-                      amount.alignment = TextAnchor::MiddleLeft;
-                      Button& claim = MakeButton("ClaimButton", row, {{1, 0}, {1, 0}, {-180, 62}, {280, 90}},
-                                                 claimLabel, kClaim, 40);
+    return Prefab{
+        "AchievementButton", [claimLabel](GameObject& go) {
+            RectTransform::Of(go).sizeDelta = {kRowWidth, kRowHeight};
+            Transform& row = go.transform();
+            MakeImage("Frame", row, Box::Stretch(), "sprites/achievements/RowFrame.svg").raycastTarget =
+                false;
+            Image& icon = MakeImage("Icon", row, {{0, 0.5f}, {0, 0.5f}, {110, 0}, {170, 170}});
+            icon.preserveAspect = true;
+            icon.raycastTarget = false;
+            Text& about = MakeText("Description", row, {{0, 1}, {1, 1}, {215, -30}, {-455, 80}, {0, 1}}, "",
+                                   38, Color::white(), true);
+            about.alignment = TextAnchor::MiddleLeft;
+            Slider& bar = MakeBar("Progress", row, {{0, 0}, {1, 0}, {215, 60}, {-455, 36}, {0, 0.5f}},
+                                  kBarBack, kBarFill);
+            bar.setWholeNumbers(true);
+            Text& count = MakeText("ProgressText", bar.transform(), Box::Stretch(), "", 28);
+            count.alignment = TextAnchor::MiddleCenter;
+            Image& reward = MakeImage("RewardImage", row, {{1, 1}, {1, 1}, {-250, -70}, {90, 90}});
+            reward.preserveAspect = true;
+            reward.raycastTarget = false;
+            Text& amount =
+                MakeText("RewardAmount", row, {{1, 1}, {1, 1}, {-110, -70}, {170, 70}}, "", 40, kGold, true);
+            amount.alignment = TextAnchor::MiddleLeft;
+            Button& claim = MakeButton("ClaimButton", row, {{1, 0}, {1, 0}, {-180, 62}, {280, 90}},
+                                       claimLabel, kClaim, 40);
 
-                      AchievementButtonUI& ui = go.AddComponent<AchievementButtonUI>();
-                      ui.achievementImage = &icon;
-                      ui.progressSlider = &bar;
-                      ui.progressText = &count;
-                      ui.achievementDescription = &about;
-                      ui.rewardButton = &claim;
-                      ui.rewardImage = &reward;
-                      ui.rewardAmount = &amount;
-                  }};
+            AchievementButtonUI& ui = go.AddComponent<AchievementButtonUI>();
+            ui.achievementImage = &icon;
+            ui.progressSlider = &bar;
+            ui.progressText = &count;
+            ui.achievementDescription = &about;
+            ui.rewardButton = &claim;
+            ui.rewardImage = &reward;
+            ui.rewardAmount = &amount;
+        }};
 }
 
 // A vertical scroll view filling the box; returns the content, which grows with its rows.
@@ -88,7 +89,8 @@ void BuildAchievementPage(Transform& page, MenuContext& menu) {
     // The owner outlives the menu; looking it up here makes it when the menu is the first scene.
     AchievementDataController::Instance();
     GameObject& root = MakeUiObject("AchievementPage", page, Box::Stretch());
-    MakeImage("Panel", root.transform(), {{0, 0}, {1, 1}, {0, 0}, {-40, -20}}, "", kPanel).raycastTarget = false;
+    MakeImage("Panel", root.transform(), {{0, 0}, {1, 1}, {0, 0}, {-40, -20}}, "", kPanel).raycastTarget =
+        false;
     MakeText("Title", root.transform(), {{0, 1}, {1, 1}, {0, -20}, {0, 110}, {0.5f, 1}},
              Vietnamese() ? "Thành tựu" : "Achievements", 72, kGold, true)
         .alignment = TextAnchor::MiddleCenter;

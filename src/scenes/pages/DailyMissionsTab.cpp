@@ -31,42 +31,43 @@ std::string ClaimLabel() {
 // One mission: description, progress bar and count, first reward, claim button and the claimed tick.
 Prefab MakeMissionRowTemplate() {
     const std::string claimLabel = ClaimLabel();
-    return Prefab{"DailyMissionButton", [claimLabel](GameObject& go) {
-                      RectTransform::Of(go).sizeDelta = {kRowWidth, kRowHeight};
-                      Transform& row = go.transform();
-                      MakeImage("Frame", row, Box::Stretch(), "sprites/achievements/RowFrame.svg").raycastTarget =
-                          false;
-                      Text& about = MakeText("Description", row, {{0, 1}, {1, 1}, {40, -25}, {-400, 80}, {0, 1}}, "",
-                                             38, Color::white(), true);
-                      about.alignment = TextAnchor::MiddleLeft;
-                      Slider& bar = MakeBar("Progress", row, {{0, 0}, {1, 0}, {40, 55}, {-400, 36}, {0, 0.5f}},
-                                            kBarBack, kBarFill);
-                      bar.setWholeNumbers(true);
-                      Text& count = MakeText("ProgressText", bar.transform(), Box::Stretch(), "", 28);
-                      count.alignment = TextAnchor::MiddleCenter;
-                      Image& reward = MakeImage("RewardImage", row, {{1, 1}, {1, 1}, {-250, -60}, {80, 80}});
-                      reward.preserveAspect = true;
-                      reward.raycastTarget = false;
-                      Text& amount = MakeText("RewardAmount", row, {{1, 1}, {1, 1}, {-115, -60}, {170, 70}}, "", 40,
-                                              kGold, true);
-                      amount.alignment = TextAnchor::MiddleLeft;
-                      Button& claim = MakeButton("ClaimButton", row, {{1, 0}, {1, 0}, {-180, 55}, {280, 80}},
-                                                 claimLabel, kClaim, 38);
-                      Image& tick = MakeImage("Tick", row, {{1, 0}, {1, 0}, {-180, 55}, {90, 90}},
-                                              "sprites/achievements/Tick.svg");
-                      tick.preserveAspect = true;
-                      tick.raycastTarget = false;
-                      tick.gameObject().SetActive(false);
+    return Prefab{
+        "DailyMissionButton", [claimLabel](GameObject& go) {
+            RectTransform::Of(go).sizeDelta = {kRowWidth, kRowHeight};
+            Transform& row = go.transform();
+            MakeImage("Frame", row, Box::Stretch(), "sprites/achievements/RowFrame.svg").raycastTarget =
+                false;
+            Text& about = MakeText("Description", row, {{0, 1}, {1, 1}, {40, -25}, {-400, 80}, {0, 1}}, "",
+                                   38, Color::white(), true);
+            about.alignment = TextAnchor::MiddleLeft;
+            Slider& bar = MakeBar("Progress", row, {{0, 0}, {1, 0}, {40, 55}, {-400, 36}, {0, 0.5f}},
+                                  kBarBack, kBarFill);
+            bar.setWholeNumbers(true);
+            Text& count = MakeText("ProgressText", bar.transform(), Box::Stretch(), "", 28);
+            count.alignment = TextAnchor::MiddleCenter;
+            Image& reward = MakeImage("RewardImage", row, {{1, 1}, {1, 1}, {-250, -60}, {80, 80}});
+            reward.preserveAspect = true;
+            reward.raycastTarget = false;
+            Text& amount =
+                MakeText("RewardAmount", row, {{1, 1}, {1, 1}, {-115, -60}, {170, 70}}, "", 40, kGold, true);
+            amount.alignment = TextAnchor::MiddleLeft;
+            Button& claim = MakeButton("ClaimButton", row, {{1, 0}, {1, 0}, {-180, 55}, {280, 80}},
+                                       claimLabel, kClaim, 38);
+            Image& tick = MakeImage("Tick", row, {{1, 0}, {1, 0}, {-180, 55}, {90, 90}},
+                                    "sprites/achievements/Tick.svg");
+            tick.preserveAspect = true;
+            tick.raycastTarget = false;
+            tick.gameObject().SetActive(false);
 
-                      DailyMissionUIButton& ui = go.AddComponent<DailyMissionUIButton>();
-                      ui.claimButton = &claim;
-                      ui.description = &about;
-                      ui.progressDescription = &count;
-                      ui.tick = &tick.gameObject();
-                      ui.slider = &bar;
-                      ui.rewardImg = &reward;
-                      ui.rewardAmount = &amount;
-                  }};
+            DailyMissionUIButton& ui = go.AddComponent<DailyMissionUIButton>();
+            ui.claimButton = &claim;
+            ui.description = &about;
+            ui.progressDescription = &count;
+            ui.tick = &tick.gameObject();
+            ui.slider = &bar;
+            ui.rewardImg = &reward;
+            ui.rewardAmount = &amount;
+        }};
 }
 
 struct BonusWidgets {
@@ -86,10 +87,12 @@ BonusWidgets MakeBonusPanel(Transform& parent) {
     w.picture = &MakeImage("BonusImage", t, {{0, 0.5f}, {0, 0.5f}, {110, 0}, {150, 150}});
     w.picture->preserveAspect = true;
     w.picture->raycastTarget = false;
-    Text& caption = MakeText("BonusCaption", t, {{0, 1}, {1, 1}, {215, -30}, {-455, 70}, {0, 1}},
-                             Vietnamese() ? "Hoàn thành mọi nhiệm vụ" : "Complete every mission", 38, kGold, true);
+    Text& caption =
+        MakeText("BonusCaption", t, {{0, 1}, {1, 1}, {215, -30}, {-455, 70}, {0, 1}},
+                 Vietnamese() ? "Hoàn thành mọi nhiệm vụ" : "Complete every mission", 38, kGold, true);
     caption.alignment = TextAnchor::MiddleLeft;
-    w.bar = &MakeBar("BonusProgress", t, {{0, 0}, {1, 0}, {215, 70}, {-455, 40}, {0, 0.5f}}, kBarBack, kBonusFill);
+    w.bar = &MakeBar("BonusProgress", t, {{0, 0}, {1, 0}, {215, 70}, {-455, 40}, {0, 0.5f}}, kBarBack,
+                     kBonusFill);
     w.bar->setWholeNumbers(true);
     w.text = &MakeText("BonusText", w.bar->transform(), Box::Stretch(), "", 30);
     w.text->alignment = TextAnchor::MiddleCenter;
@@ -125,10 +128,11 @@ void BuildDailyMissionsTab(Transform& tab, MenuContext& menu) {
     // The owner outlives the menu; looking it up here makes it when the menu is the first scene.
     DailyMissionDataController::Instance();
     GameObject& root = MakeUiObject("DailyMissions", tab, Box::Stretch());
-    MakeImage("Panel", root.transform(), {{0, 0}, {1, 1}, {0, 0}, {-20, -10}}, "", kPanel).raycastTarget = false;
+    MakeImage("Panel", root.transform(), {{0, 0}, {1, 1}, {0, 0}, {-20, -10}}, "", kPanel).raycastTarget =
+        false;
     BonusWidgets bonus = MakeBonusPanel(root.transform());
-    RectTransform& content =
-        MakeRowList(root.transform(), {{0, 0}, {1, 1}, {0, -(kBonusHeight + 20) / 2}, {-20, -(kBonusHeight + 30)}});
+    RectTransform& content = MakeRowList(
+        root.transform(), {{0, 0}, {1, 1}, {0, -(kBonusHeight + 20) / 2}, {-20, -(kBonusHeight + 30)}});
 
     // Woken once its references are set, so the pool is made with them.
     GameObject& holder = CreateGameObject("DailyMissionUIController", &root.transform());

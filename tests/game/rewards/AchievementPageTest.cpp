@@ -45,7 +45,9 @@ protected:
         ASSERT_NE(ui, nullptr);
     }
     // The shown rows, top to bottom.
-    std::vector<AchievementButtonUI*> Rows() { return page->gameObject().GetComponentsInChildren<AchievementButtonUI>(); }
+    std::vector<AchievementButtonUI*> Rows() {
+        return page->gameObject().GetComponentsInChildren<AchievementButtonUI>();
+    }
     // Rows not given back to the pool, whether or not the page is shown.
     int ShownRows() {
         int n = 0;

@@ -14,7 +14,8 @@ namespace hexfall {
 namespace {
 
 // Goals 10, 50, 100 paying 1, 2 and 4 coins, so the wallet tells which milestones were paid.
-std::shared_ptr<AchievementSO> Definition(std::int32_t id, AchievementType type = AchievementType::DestroyBall) {
+std::shared_ptr<AchievementSO> Definition(std::int32_t id,
+                                          AchievementType type = AchievementType::DestroyBall) {
     auto so = std::make_shared<AchievementSO>();
     so->id = id;
     so->description = "Destroy balls " + std::to_string(id);
@@ -49,8 +50,9 @@ TEST_F(AchievementRecordTest, SetUnlocksEveryGoalTheValueReaches) {
         int progress, currentMilestone;
         bool completed;
     };
-    for (const Case& c : {Case{9, {false, false, false}, 9, 0, false}, Case{10, {true, false, false}, 10, 1, false},
-                          Case{50, {true, true, false}, 50, 2, false}, Case{120, {true, true, true}, 100, 2, true}}) {
+    for (const Case& c :
+         {Case{9, {false, false, false}, 9, 0, false}, Case{10, {true, false, false}, 10, 1, false},
+          Case{50, {true, true, false}, 50, 2, false}, Case{120, {true, true, true}, 100, 2, true}}) {
         SCOPED_TRACE(c.value);
         Achievement a(*Definition(1));
         a.ChangeData(c.value);
@@ -149,8 +151,9 @@ TEST_F(AchievementRecordTest, DefinitionsNeedOneToThreeMilestones) {
         logs.Clear();
         auto so = ReadAchievementSO(j, "test.json");
         EXPECT_EQ(so != nullptr, c.accepted);
-        EXPECT_EQ(logs.Contains("test.json achievement 9 has " + std::to_string(c.milestones) + " milestones"),
-                  !c.accepted);
+        EXPECT_EQ(
+            logs.Contains("test.json achievement 9 has " + std::to_string(c.milestones) + " milestones"),
+            !c.accepted);
     }
 }
 
@@ -202,8 +205,9 @@ TEST_F(AchievementOwnerTest, MergesTheSavedFileIntoNewDefinitions) {
 }
 
 TEST_F(AchievementOwnerTest, BoardEventsReachEveryRecordOfTheirKindAndAreSaved) {
-    AchievementDataController& owner = StartOwner(
-        {Definition(1), Definition(2, AchievementType::PassLevel), Definition(3), Definition(4, AchievementType::FullStarLevel)});
+    AchievementDataController& owner =
+        StartOwner({Definition(1), Definition(2, AchievementType::PassLevel), Definition(3),
+                    Definition(4, AchievementType::FullStarLevel)});
     AchievementEvent::OnUpdateAchievement().Invoke(AchievementType::DestroyBall, 12);
     AchievementEvent::OnChangeAchievementData().Invoke(AchievementType::PassLevel, 55);
     AchievementEvent::OnUpdateAchievement().Invoke(AchievementType::Combo, 40);  // no definition: nothing
@@ -220,8 +224,9 @@ TEST_F(AchievementOwnerTest, BoardEventsReachEveryRecordOfTheirKindAndAreSaved) 
     // Everything is in the file: a restarted owner sees the same state.
     Restart();
     BankSystem::Instance();
-    AchievementDataController& again = StartOwner({Definition(1), Definition(2, AchievementType::PassLevel),
-                                                   Definition(3), Definition(4, AchievementType::FullStarLevel)});
+    AchievementDataController& again =
+        StartOwner({Definition(1), Definition(2, AchievementType::PassLevel), Definition(3),
+                    Definition(4, AchievementType::FullStarLevel)});
     EXPECT_EQ(again.GetAchievement(3)->progress, 12);
     EXPECT_EQ(again.GetAchievement(2)->currentRewardIndex, 2);
     EXPECT_TRUE(again.GetAchievement(2)->milestones[1].IsClaimed());

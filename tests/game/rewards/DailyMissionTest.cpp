@@ -34,7 +34,8 @@ protected:
         d.dailyMissionDatas = {Mission(1, DailyMissionType::DestroyBall, 100, {Coins(1), nullptr, Coins(2)}),
                                Mission(2, DailyMissionType::DestroyBall, 30, {Coins(4)}),
                                Mission(3, DailyMissionType::DropBall, 10, {Coins(8)})};
-        if (withShootBall) d.dailyMissionDatas.push_back(Mission(4, DailyMissionType::ShootBall, 1, {Coins(16)}));
+        if (withShootBall)
+            d.dailyMissionDatas.push_back(Mission(4, DailyMissionType::ShootBall, 1, {Coins(16)}));
         d.dailyMissionReward = {Coins(100)};
         return d;
     }
@@ -46,7 +47,9 @@ protected:
         go.SetActive(true);
         return o;
     }
-    static void Report(DailyMissionType type, int amount) { DailyMissionEvent::OnUpdateMissionData().Invoke(type, amount); }
+    static void Report(DailyMissionType type, int amount) {
+        DailyMissionEvent::OnUpdateMissionData().Invoke(type, amount);
+    }
     static void CompleteAll() {
         Report(DailyMissionType::DestroyBall, 100);
         Report(DailyMissionType::DropBall, 10);
@@ -64,10 +67,11 @@ TEST_F(DailyMissionTest, ReportsCountForEveryMissionOfTheirTypeUntilCompleted) {
     Report(DailyMissionType::DropBall, 4);
     EXPECT_EQ(owner.GetDailyMissionDataSO(3)->progress, 4);
     EXPECT_FALSE(owner.GetDailyMissionDataSO(3)->isCompleted);
-    EXPECT_EQ(SavedText(GameConst::DAILY_MISSION_FILE),
-              R"({"dailyMissionDTOs":[{"id":1,"progressAmount":120,"isClaimed":false,"isCompleted":true},)"
-              R"({"id":2,"progressAmount":120,"isClaimed":false,"isCompleted":true},)"
-              R"({"id":3,"progressAmount":4,"isClaimed":false,"isCompleted":false}],"isRewardClaimed":false})");
+    EXPECT_EQ(
+        SavedText(GameConst::DAILY_MISSION_FILE),
+        R"({"dailyMissionDTOs":[{"id":1,"progressAmount":120,"isClaimed":false,"isCompleted":true},)"
+        R"({"id":2,"progressAmount":120,"isClaimed":false,"isCompleted":true},)"
+        R"({"id":3,"progressAmount":4,"isClaimed":false,"isCompleted":false}],"isRewardClaimed":false})");
 }
 
 TEST_F(DailyMissionTest, ClaimPaysACompletedMissionOnce) {
@@ -87,8 +91,9 @@ TEST_F(DailyMissionTest, ClaimPaysACompletedMissionOnce) {
     EXPECT_TRUE(logs.Contains("Mission 1 reward is already claimed"));
     DailyMissionEvent::OnClaimMissionReward().Invoke(77);  // no such mission
     EXPECT_EQ(Wallet(), 3);
-    EXPECT_NE(SavedText(GameConst::DAILY_MISSION_FILE).find(R"({"id":1,"progressAmount":100,"isClaimed":true)"),
-              std::string::npos);
+    EXPECT_NE(
+        SavedText(GameConst::DAILY_MISSION_FILE).find(R"({"id":1,"progressAmount":100,"isClaimed":true)"),
+        std::string::npos);
 }
 
 TEST_F(DailyMissionTest, BonusPaysOnceAndOnlyWhenEveryMissionIsCompleted) {
@@ -131,31 +136,35 @@ TEST_F(DailyMissionTest, NewDayOpensEveryMissionAndTheBonusAgain) {
         EXPECT_FALSE(m->isCompleted);
         EXPECT_FALSE(m->isClaimed);
     }
-    EXPECT_EQ(SavedText(GameConst::DAILY_MISSION_FILE),
-              R"({"dailyMissionDTOs":[{"id":1,"progressAmount":0,"isClaimed":false,"isCompleted":false},)"
-              R"({"id":2,"progressAmount":0,"isClaimed":false,"isCompleted":false},)"
-              R"({"id":3,"progressAmount":0,"isClaimed":false,"isCompleted":false}],"isRewardClaimed":false})");
+    EXPECT_EQ(
+        SavedText(GameConst::DAILY_MISSION_FILE),
+        R"({"dailyMissionDTOs":[{"id":1,"progressAmount":0,"isClaimed":false,"isCompleted":false},)"
+        R"({"id":2,"progressAmount":0,"isClaimed":false,"isCompleted":false},)"
+        R"({"id":3,"progressAmount":0,"isClaimed":false,"isCompleted":false}],"isRewardClaimed":false})");
 }
 
 TEST_F(DailyMissionTest, StartUpLoadsTheFileAndAppendsNewMissions) {
     // Written before mission 3 existed; mission 9 has since been removed.
-    WriteSaved(GameConst::DAILY_MISSION_FILE,
-               R"({"dailyMissionDTOs":[{"id":9,"progressAmount":3,"isClaimed":false,"isCompleted":false},)"
-               R"({"id":2,"progressAmount":30,"isClaimed":true,"isCompleted":true}],"isRewardClaimed":false})");
+    WriteSaved(
+        GameConst::DAILY_MISSION_FILE,
+        R"({"dailyMissionDTOs":[{"id":9,"progressAmount":3,"isClaimed":false,"isCompleted":false},)"
+        R"({"id":2,"progressAmount":30,"isClaimed":true,"isCompleted":true}],"isRewardClaimed":false})");
     DailyMissionDataController& owner = StartOwner(Defs());
     EXPECT_EQ(owner.GetDailyMissionDataSO(2)->progress, 30);
     EXPECT_TRUE(owner.GetDailyMissionDataSO(2)->isClaimed);
-    EXPECT_EQ(SavedText(GameConst::DAILY_MISSION_FILE),
-              R"({"dailyMissionDTOs":[{"id":9,"progressAmount":3,"isClaimed":false,"isCompleted":false},)"
-              R"({"id":2,"progressAmount":30,"isClaimed":true,"isCompleted":true},)"
-              R"({"id":1,"progressAmount":0,"isClaimed":false,"isCompleted":false},)"
-              R"({"id":3,"progressAmount":0,"isClaimed":false,"isCompleted":false}],"isRewardClaimed":false})");
+    EXPECT_EQ(
+        SavedText(GameConst::DAILY_MISSION_FILE),
+        R"({"dailyMissionDTOs":[{"id":9,"progressAmount":3,"isClaimed":false,"isCompleted":false},)"
+        R"({"id":2,"progressAmount":30,"isClaimed":true,"isCompleted":true},)"
+        R"({"id":1,"progressAmount":0,"isClaimed":false,"isCompleted":false},)"
+        R"({"id":3,"progressAmount":0,"isClaimed":false,"isCompleted":false}],"isRewardClaimed":false})");
 }
 
 TEST_F(DailyMissionTest, AuthoredMissionsCountReportedKindsAndPay) {
     const DailyMissionDefinitions defs = LoadDailyMissionDefinitions();
     const std::set<DailyMissionType> reported{DailyMissionType::PassLevel, DailyMissionType::DropBall,
-                                              DailyMissionType::DestroyBall, DailyMissionType::ConsecutiveHit};
+                                              DailyMissionType::DestroyBall,
+                                              DailyMissionType::ConsecutiveHit};
     ASSERT_FALSE(defs.dailyMissionDatas.empty());
     for (const auto& m : defs.dailyMissionDatas) {
         SCOPED_TRACE(m->id);
