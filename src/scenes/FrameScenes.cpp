@@ -7,7 +7,9 @@
 #include "game/frame/SceneController.h"
 #include "game/frame/SoundManager.h"
 #include "game/gear/PlayerController.h"
+#include "game/rewards/AchievementDataController.h"
 #include "game/rewards/DailyLoginDataController.h"
+#include "game/rewards/DailyMissionDataController.h"
 #include "scenes/MenuScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/SceneKit.h"
@@ -40,6 +42,8 @@ void BuildLoadingScene(Scene&) {
     CreateGameObject("SceneController").AddComponent<SceneController>();
     CreateGameObject("ScoreController").AddComponent<ScoreController>();
     CreateGameObject("DailyLoginDataController").AddComponent<DailyLoginDataController>();
+    CreateGameObject("AchievementDataController").AddComponent<AchievementDataController>();
+    CreateGameObject("DailyMissionDataController").AddComponent<DailyMissionDataController>();
 
     Canvas& canvas = MakeCanvas("Canvas");
     Transform& root = canvas.transform();
