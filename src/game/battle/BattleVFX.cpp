@@ -1,5 +1,6 @@
 #include "game/battle/BattleVFX.h"
 
+#include "game/battle/PlayerAnimationEvent.h"
 #include "game/frame/BossEvent.h"
 #include "game/frame/BossUIEvent.h"
 #include "game/frame/SoundManager.h"
@@ -70,6 +71,7 @@ void PlayerVFXController::Awake() {
     TakeChild(*this, slashVfx, "Slash");
     TakeChild(*this, healSkill, "HealSkill");
     TakeChild(*this, healBall, "HealBall");
+    PlayerAnimationEvent::OnAttackHit().AddListener(this, &PlayerVFXController::PlayAttackVFX);
     BossUIEvent::OnPlayerHealActivated().AddListener(this, &PlayerVFXController::EnableHealVFXs);
     BossUIEvent::OnPlayerHealSkillActivated().AddListener(this, &PlayerVFXController::PlayHealSkillVFX);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/battle/DefaultStats.h"
+#include "game/battle/PlayerAnimationEvent.h"
 #include "game/frame/BossEvent.h"
 #include "game/frame/BossUIEvent.h"
 #include "game/frame/CustomDebug.h"
@@ -201,6 +202,7 @@ void Player::AddListeners() {
     BossEvent::OnPlayerRegenMana().AddListener(this, "ApplyManaRegen", [this](int n) { ApplyManaRegen(n); });
     BossEvent::OnPlayerHeal().AddListener(this, &Player::ApplyHeal);
     BossEvent::OnPlayerUseHealSkill().AddListener(this, &Player::TakeHeal);
+    PlayerAnimationEvent::OnAttackHitBoss().AddListener(this, "DealDamage", [this] { DealDamage(); });
 }
 
 void Player::StartUp() {
