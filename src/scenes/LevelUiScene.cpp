@@ -8,6 +8,7 @@
 #include "game/board/WinUI.h"
 #include "game/frame/PlayerPrefsConst.h"
 #include "game/frame/SceneController.h"
+#include "game/menu/Tutorial.h"
 #include "scenes/SceneKit.h"
 
 namespace hexfall::scenes {
@@ -130,6 +131,32 @@ void BuildVictory(Transform& canvas, UIController& ui) {
 
 // Time runs at normal speed in every activated scene, so leaving a paused panel never carries the pause
 // into the next scene. Installed once per world (re-adding under the same key replaces it).
+// The first level's two-page shooting guide; the level screen shows it while "DoneTutorial" is missing,
+// and it holds the catapult until both pages have been read.
+void BuildTutorial(Transform& canvas, UIController& ui) {
+    GameObject& panel = Panel("Tutorial", canvas, Pick("How to play", "Cách chơi"));
+    GameObject& aim = MakeImage("Aim", panel.transform(), Box::Centered(0, 90, 660, 440), "sprites/ui/tutorial/Aim.svg")
+                          .gameObject();
+    GameObject& drop =
+        MakeImage("Drop", panel.transform(), Box::Centered(0, 90, 660, 440), "sprites/ui/tutorial/Drop.svg")
+            .gameObject();
+    drop.SetActive(false);
+    Text& guide = MakeText("Guide", panel.transform(), Box::Centered(0, -200, 700, 120),
+                           Pick("Drag to aim, let go to shoot. Match 3 of a colour!",
+                                "Kéo để ngắm, thả để bắn. Ghép 3 quả cùng màu!"),
+                           42);
+    Button& next = PanelButton("Next", panel.transform(), -370, Pick("Next", "Tiếp"), kBlue);
+    next.gameObject().SetActive(false);  // offered once the field is set up
+    TutorialUIScript& tutorial = panel.AddComponent<TutorialUIScript>();
+    tutorial.guidetxt = &guide;
+    tutorial.listPicture = {&aim, &drop};
+    tutorial.btnText = next.transform().childCount() > 0 ? next.transform().GetChild(0)->gameObject().GetComponent<Text>()
+                                                         : nullptr;
+    tutorial.nextButton = &next.gameObject();
+    Bind(next, &tutorial, &TutorialUIScript::SetUpClickBtn);
+    ui.Tutorial = &panel;
+}
+
 void ResetTimeScaleOnActivation() {
     World* world = World::Current();
     world->sceneActivated.RemoveListener(nullptr, "LevelUiTimeScale");
@@ -161,6 +188,7 @@ void BuildLevelUi(bool boss) {
     BuildTip(root, ui);
     BuildGameOver(root, ui);
     BuildVictory(root, ui);
+    BuildTutorial(root, ui);
     GameObject& retry = MakeUiObject("RetryUI", root, Box::Stretch());
     retry.SetActive(false);
     ui.RetryUI = &retry;

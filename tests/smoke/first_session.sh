@@ -16,7 +16,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
 fail() { echo "first session: $*" >&2; exit 1; }
 
-timeout 280 xvfb-run -a -s "-screen 0 540x960x24" "$hexfall" --seed 7 --frames 3900 --input-script "$script" \
+timeout 280 xvfb-run -a -s "-screen 0 540x960x24" "$hexfall" --seed 7 --frames 4020 --input-script "$script" \
     --data-dir "$work/data" --screenshot "$work/map.png" >"$work/run.log" 2>&1 || {
     tail -40 "$work/run.log"
     fail "hexfall failed"

@@ -17,6 +17,12 @@ frames=3300
 
 fail() { echo "level 1 replay: $*" >&2; exit 1; }
 
+# A player who has been through the first level's guide: the replay's shots start at once.
+for dir in "$work/headless-data" "$work/window-data"; do
+    mkdir -p "$dir"
+    echo '{"DoneTutorial":{"t":"i","v":1}}' >"$dir/prefs.json"
+done
+
 "$hexfall" --headless --level 1 --seed 7 --frames $frames --input-script "$script" \
     --data-dir "$work/headless-data" >"$work/headless.log" 2>&1 || fail "headless run failed"
 timeout 280 xvfb-run -a -s "-screen 0 540x960x24" "$hexfall" --level 1 --seed 7 --frames $frames \

@@ -79,6 +79,12 @@ void SkinDataController::InitData() {
     for (const auto& def : skinDatas)
         if (!skinCollection.Find(def->Id()))
             skinCollection.AddSkinData(def->Name(), def->Id(), def->SkinType());
+    // A theme's members get records too: the backpack shows them as rows that can be bought alone.
+    for (const auto& def : skinDatas)
+        if (const auto* theme = dynamic_cast<const ThemeSO*>(def.get()))
+            for (const auto& member : theme->Skins())
+                if (member && !skinCollection.Find(member->Id()))
+                    skinCollection.AddSkinData(member->Name(), member->Id(), member->SkinType());
     for (const SkinData& record : skinCollection.SkinDatas()) {
         const SkinSO* def = Definition(record.Id());
         if (!def || def->SkinType() != SkinType::BALL) continue;

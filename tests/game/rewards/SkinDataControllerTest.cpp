@@ -79,9 +79,11 @@ protected:
 TEST_F(SkinDataControllerTest, FirstStartEquipsTheDefaultsAndBuildsTheBallTheme) {
     SkinDataController& m = StartManager();
     const auto& records = m.SkinCollection().SkinDatas();
-    ASSERT_EQ(records.size(), 7u);
+    // The listed definitions first, then the themes' members, which the backpack can sell alone.
+    ASSERT_EQ(records.size(), 11u);
     const char* order[] = {"THEME_BALL_DEFAULT", "THEME_BALL_X", "SPECIAL_RED", "BG_DEFAULT_A",
-                           "BG_DEFAULT_B",       "BG_PLAIN",     "MENU_DEFAULT"};
+                           "BG_DEFAULT_B",       "BG_PLAIN",     "MENU_DEFAULT", "D_RED",
+                           "D_NONE",             "D_COVER_BLAST", "X_RED"};
     for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i].Id(), order[i]);
     const std::vector<std::string> expected{"THEME_BALL_DEFAULT", "SPECIAL_RED", "BG_DEFAULT_A",
                                             "MENU_DEFAULT"};
@@ -168,7 +170,7 @@ TEST_F(SkinDataControllerTest, DamagedFileIsReplacedByTheDefaults) {
     std::filesystem::create_directories(dataDir());
     { std::ofstream(dataDir() + "/skin.dat") << "not a record"; }
     SkinDataController& m = StartManager();
-    EXPECT_EQ(m.SkinCollection().SkinDatas().size(), 7u);
+    EXPECT_EQ(m.SkinCollection().SkinDatas().size(), 11u);
     EXPECT_TRUE(m.SkinCollection().GetSkinEquipStatus("THEME_BALL_DEFAULT"));
     EXPECT_TRUE(Saved().GetSkinEquipStatus("THEME_BALL_DEFAULT"));
 }
