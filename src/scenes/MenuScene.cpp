@@ -15,6 +15,7 @@
 #include "game/menu/SwipController.h"
 #include "game/menu/TopButtonController.h"
 #include "scenes/LevelMapScene.h"
+#include "scenes/MenuGuides.h"
 #include "scenes/MenuPages.h"
 #include "scenes/SceneKit.h"
 
@@ -186,7 +187,7 @@ void MakeTabBar(Transform& root, MenuManager& manager) {
 }
 
 // The home page: the level map, its side bars for the entry buttons and the settings button.
-void FillHomePage(PageParts& home, MenuContext& menu) {
+LevelList& FillHomePage(PageParts& home, MenuContext& menu, MenuGuideParts& guides) {
     LevelList& map = BuildLevelMap(*home.content, menu.fade, LoadLevelCatalogue());
     auto bar = [&](const char* name, Vector2 anchor, float x) {
         GameObject& go = MakeUiObject(name, *home.content, {anchor, anchor, {x, -30}, {190, 1100}, anchor});
@@ -214,6 +215,12 @@ void FillHomePage(PageParts& home, MenuContext& menu) {
     controller.LeftElement = &RectTransform::Of(bars.left->gameObject());
     controller.RightElement = &RectTransform::Of(bars.right->gameObject());
     BuildHomeEntries(bars, menu);
+    guides.map = &map;
+    guides.skillEntryBar = bars.left;
+    // Until level 1 is passed only level 1 may be played: the side bars' entries stay off.
+    for (Transform* side : {bars.left, bars.right})
+        for (Button* b : side->gameObject().GetComponentsInChildren<Button>(true)) guides.lockedByTutorial.push_back(b);
+    return map;
 }
 
 // The lock notice of the gated sub-tabs, under the popup layer: a dimmed screen with a panel and OK.
@@ -343,10 +350,15 @@ MenuManager& BuildMainMenu(Canvas& canvas, Image& fade) {
 
     BuildShopPage(*pages[0].content, menu);
     BuildAchievementPage(*pages[1].content, menu);
-    FillHomePage(pages[2], menu);
+    MenuGuideParts guides;
+    FillHomePage(pages[2], menu, guides);
     FillBackpackPage(pages[3], menu);
     BuildDailyPage(*pages[4].content, menu);
     BuildMenuPrompts(menu);
+    // The tab bar's backpack slot ends the level-10 introduction.
+    guides.backpackButton = manager.defaultItemPos[3] ? manager.defaultItemPos[3]->gameObject().GetComponent<Button>()
+                                                      : nullptr;
+    BuildMenuGuides(guides, menu);
     return manager;
 }
 

@@ -1,3 +1,4 @@
+#include "game/frame/PlayerPrefsConst.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -277,6 +278,7 @@ TEST_F(CameraScrollTest, CameraFitKeepsTheReferenceWidthOrHeight) {
 
 TEST_F(CameraScrollTest, LevelScenesScrollToTheFieldAndAnnounceTheSetUp) {
     scenes::RegisterBoardScenes();
+    PlayerPrefs::SetInt(PlayerPrefsConst::DONE_TUTORIAL, 1);  // the first level's guide would hold the catapult
     struct Case {
         int level;
         const char* scene;

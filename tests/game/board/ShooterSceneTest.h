@@ -1,6 +1,7 @@
 #pragma once
 // The level scene "GamePlay" on level 1 with its catapult, and a pointer driven in world units.
 
+#include "game/frame/PlayerPrefsConst.h"
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -23,6 +24,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         scenes::RegisterBoardScenes();
+        // A player past the first level's guide: nothing holds the catapult or covers the board.
+        PlayerPrefs::SetInt(PlayerPrefsConst::DONE_TUTORIAL, 1);
         LevelDataHolder::SetLevelData(LevelData::LoadLevel(1));
         app().world().LoadSceneNow("GamePlay");
         // The catapult is tested under a still camera: the scroll is taken out before it starts.
