@@ -15,6 +15,7 @@
 #include "game/board/StarVFX.h"
 #include "game/board/UILevel.h"
 #include "game/frame/GameScenes.h"
+#include "scenes/GachaScreen.h"
 #include "scenes/SceneKit.h"
 
 namespace hexfall::scenes {
@@ -27,7 +28,7 @@ constexpr float kPathBottom = 110;  // canvas units between the view's bottom an
 struct MapValues {
     float waveAmplitude = 260, waveFrequency = 0.5f, verticalSpacing = 120;
     int rocksPerSpace = 2;
-    float buttonSize = 160, rockSize = 52, gachaNoticeSeconds = 2;
+    float buttonSize = 160, rockSize = 52;
 
     static MapValues Load() {
         const nlohmann::json c = LoadConfig("levelmap");
@@ -38,23 +39,20 @@ struct MapValues {
         v.rocksPerSpace = static_cast<int>(ConfigFloat(c, "rocksPerSpace", static_cast<float>(v.rocksPerSpace)));
         v.buttonSize = ConfigFloat(c, "buttonSize", v.buttonSize);
         v.rockSize = ConfigFloat(c, "rockSize", v.rockSize);
-        v.gachaNoticeSeconds = ConfigFloat(c, "gachaNoticeSeconds", v.gachaNoticeSeconds);
         return v;
     }
 };
 
-// The gacha entry until the gacha screen exists: a click says so for a moment.
-class GachaComingSoon final : public Component {
+// The gacha entry: opens the gacha screen, built over the whole canvas at the first press so that it
+// draws above everything the menu has built by then.
+class GachaEntry final : public Component {
   public:
     void Open() {
-        Debug::Log("Gacha: coming soon");
-        if (!notice) return;
-        notice->SetActive(true);
-        CancelInvoke();
-        Invoke([this] { notice->SetActive(false); }, seconds);
+        if (!screen) screen = &BuildGachaScreen(transform().root());
+        screen->transform().SetAsLastSibling();
+        screen->SetActive(true);
     }
-    Ref<GameObject> notice;
-    float seconds = 2;
+    Ref<GameObject> screen;
 };
 
 Image& Art(const std::string& name, Transform& parent, const Box& box, const std::string& sprite) {
@@ -134,19 +132,12 @@ Prefab MakeRockTemplate(float box, float rock) {
                   }};
 }
 
-GameObject& MakeGachaEntry(Transform& page, const MapValues& values) {
+GameObject& MakeGachaEntry(Transform& page) {
     Button& gacha = MakeButton("Gacha", page, {{1, 0}, {1, 0}, {-30, 110}, {200, 200}, {1, 0}}, "", Color{1, 1, 1, 0});
     Art("Icon", gacha.transform(), Box::Stretch(), "GachaEntry.svg");
     MakeText("Label", gacha.transform(), {{0, 0}, {1, 0}, {0, -6}, {60, 56}, {0.5f, 1}}, "Gacha", 40, kGold, true);
-    Image& notice = MakeImage("GachaNotice", page, {{0.5f, 0}, {0.5f, 0}, {0, 290}, {620, 110}},
-                              "", Color{0.08f, 0.06f, 0.18f, 0.9f});
-    notice.raycastTarget = false;
-    MakeText("Text", notice.transform(), Box::Stretch(), "Gacha: coming soon", 46, kGold, true);
-    notice.gameObject().SetActive(false);
-    auto& soon = gacha.gameObject().AddComponent<GachaComingSoon>();
-    soon.notice = &notice.gameObject();
-    soon.seconds = values.gachaNoticeSeconds;
-    gacha.onClick.AddListener(&soon, &GachaComingSoon::Open);
+    auto& entry = gacha.gameObject().AddComponent<GachaEntry>();
+    gacha.onClick.AddListener(&entry, &GachaEntry::Open);
     gacha.gameObject().SetActive(false);
     return gacha.gameObject();
 }
@@ -181,7 +172,7 @@ LevelList& BuildLevelMap(Transform& parent, Image* fade, std::vector<std::shared
 
     GameObject& dialogue = CreateGameObject("DialogueBox", &page.transform());
     dialogue.SetActive(false);  // the introduction dialogue hangs here once it exists
-    GameObject& gacha = MakeGachaEntry(page.transform(), values);
+    GameObject& gacha = MakeGachaEntry(page.transform());
     Text& starting = MakeText("Transition", page.transform(), Box::Centered(0, 0, 900, 140), "Loading level...",
                               64, kGold, true);
     starting.gameObject().SetActive(false);
