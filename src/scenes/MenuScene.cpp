@@ -274,6 +274,8 @@ void FillBackpackPage(PageParts& backpack, MenuContext& menu) {
                                           {{0, 0}, {1, 1}, {0, -84}, {0, -168}});
         *images[k] = &image;
         *holders[k] = &holder;
+        // Only the ball sub-tab is open at start; the others wake when first opened.
+        if (k != 0) holder.SetActive(false);
         t.build(holder.transform(), menu);
     }
     tabs.SetActiveForBall();
@@ -355,7 +357,8 @@ MenuManager& BuildMainMenu(Canvas& canvas, Image& fade) {
     FillBackpackPage(pages[3], menu);
     BuildDailyPage(*pages[4].content, menu);
     BuildMenuPrompts(menu);
-    // The tab bar's backpack slot ends the level-10 introduction.
+    // The tab bar's backpack slot ends the level-10 introduction, which hands out the starter bundle.
+    if (Transform* bundle = popups.transform().Find("BundlePopup")) guides.rewardPopup = &bundle->gameObject();
     guides.backpackButton = manager.defaultItemPos[3] ? manager.defaultItemPos[3]->gameObject().GetComponent<Button>()
                                                       : nullptr;
     BuildMenuGuides(guides, menu);
