@@ -78,6 +78,9 @@ std::string FullPath(const std::string& path) {
 }  // namespace
 
 ImageSize ProbeImageSize(const std::string& fullPath) {
+    // A folder (an empty path names the assets folder itself) is no image; reading one would throw.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fullPath, ec)) return {};
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) return {};
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -126,6 +126,9 @@ TEST_F(SpriteRendererTest, LoadsSizesFromFilesAndCaches) {
 
     EXPECT_EQ(Sprite::Load((fs::path(dataDir()) / "missing.svg").string()), nullptr);
     EXPECT_TRUE(logs.Contains("missing.svg"));
+    // A folder, or an empty path (the assets folder itself), is no sprite and throws nothing.
+    EXPECT_EQ(Sprite::Load(dataDir()), nullptr);
+    EXPECT_EQ(Sprite::Load(""), nullptr);
 }
 
 }  // namespace
