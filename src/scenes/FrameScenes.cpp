@@ -10,6 +10,7 @@
 #include "game/rewards/AchievementDataController.h"
 #include "game/rewards/DailyLoginDataController.h"
 #include "game/rewards/DailyMissionDataController.h"
+#include "game/rewards/MenuBackground.h"
 #include "scenes/MenuScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/SceneKit.h"
@@ -70,7 +71,9 @@ void BuildMenuScene(Scene&) {
 
     Canvas& canvas = MakeCanvas("Canvas");
     Transform& root = canvas.transform();
-    MakeImage("Background", root, Box::Stretch(), "sprites/backgrounds/MenuDusk.svg").raycastTarget = false;
+    Image& background = MakeImage("Background", root, Box::Stretch(), "sprites/backgrounds/MenuDusk.svg");
+    background.raycastTarget = false;
+    background.gameObject().AddComponent<MenuBackground>();
     // The main menu: the page strip with the level map at home, the tab bar, the popups; the fade over all.
     BuildMainMenu(canvas, MakeFadeImage(root));
     BuildRewardFlyIn();

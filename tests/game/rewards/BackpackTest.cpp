@@ -8,6 +8,7 @@
 #include "game/frame/SaveSystem.h"
 #include "game/frame/SkinEvent.h"
 #include "game/frame/UIEvent.h"
+#include "game/rewards/MenuBackground.h"
 #include "game/rewards/SkinDataController.h"
 #include "scenes/MenuPages.h"
 #include "scenes/SceneKit.h"
@@ -255,6 +256,34 @@ TEST_F(BackpackTest, VietnameseTitlesUseVieNameElseName) {
     Build();
     EXPECT_EQ(RowOf<ThemeBallUI>("THEME_BALL_X")->Title()->text(), "Chủ đề X");
     EXPECT_EQ(RowOf<ThemeBallUI>("THEME_BALL_DEFAULT")->Title()->text(), "THEME_BALL_DEFAULT");
+}
+
+}  // namespace
+}  // namespace hexfall
+
+namespace hexfall {
+namespace {
+
+class MenuBackgroundTest : public testing_support::EngineTest {};
+
+TEST_F(MenuBackgroundTest, FollowsTheEquippedMenuSkin) {
+    auto skin = [](const char* id) {
+        auto s = std::make_shared<SkinSO>(id, id, SkinType::MENUBACKGROUND);
+        s->sprite = Sprite::Create(std::string(id) + ".png", 9, 16);
+        return s;
+    };
+    auto dusk = skin("MENUBG_DEFAULT_DUSK");
+    auto reef = skin("MENUBG_REEF");
+    auto theme = std::make_shared<ThemeSO>("THEME_MENUBG", "Menu", SkinType::MENUBACKGROUND, SkinList{dusk, reef});
+    CreateGameObject("Skins").AddComponent<SkinDataController>().SetSkinDatas({dusk, reef, theme});
+    Canvas& canvas = scenes::MakeCanvas("Canvas");
+    Image& image = scenes::MakeImage("Background", canvas.transform(), scenes::Box::Stretch());
+    image.gameObject().AddComponent<MenuBackground>();
+    Step(2);
+    EXPECT_EQ(image.sprite(), dusk->Sprite());
+    SkinDataController::Instance()->SkinCollection().UnlockSkin("MENUBG_REEF");
+    SkinDataController::Instance()->SkinCollection().EquipSkin("MENUBG_REEF", SkinType::MENUBACKGROUND);
+    EXPECT_EQ(image.sprite(), reef->Sprite());
 }
 
 }  // namespace
