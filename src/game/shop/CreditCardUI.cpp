@@ -75,6 +75,7 @@ NoticeInputField* CreditCardUI::Field(int i) const {
 
 void CreditCardUI::Show(const Commodity& c) {
     IsBrowserMode = false;
+    awaitingBrowserOrder_ = false;
     commodity = c;
     backShowUI = "DepositInfoUI";
     const bool wasOpen = gameObject().activeSelf();
@@ -96,18 +97,25 @@ void CreditCardUI::ClearFields() {
         if (NoticeInputField* f = Field(i)) f->ClearText();
 }
 
+bool CreditCardUI::CheckField(NoticeInputField& f, int i) {
+    switch (i) {
+        case 0: return f.CheckCardNumber(true);
+        case 1: return f.CheckDateLen7(true);
+        case 2: return f.CheckCVC(true);
+        case 3: return f.CheckFirstName(true);
+        case 4: return f.CheckLastName(true);
+        default: return f.CheckEmail(true);
+    }
+}
+
 void CreditCardUI::Update() {
-    using Check = bool (NoticeInputField::*)(bool);
-    static constexpr Check checks[] = {&NoticeInputField::CheckCardNumber, &NoticeInputField::CheckDateLen7,
-                                       &NoticeInputField::CheckCVC,        &NoticeInputField::CheckFirstName,
-                                       &NoticeInputField::CheckLastName,   &NoticeInputField::CheckEmail};
     checkCount = 0;
     for (int i = 0; i < 6; ++i) {
         NoticeInputField* f = Field(i);
         if (!f) continue;
         if (f->Text().empty()) {
             if (f->noticePanel) f->noticePanel->Clear();
-        } else if ((f->*checks[i])(true)) {
+        } else if (CheckField(*f, i)) {
             ++checkCount;
         }
     }
@@ -212,6 +220,7 @@ void CreditCardUI::OnSelectChargeStep_PayC(const Commodity& paid, const NetWork:
         // Journaled first: if the player never comes back here, the next shop start finds the order.
         OrderBook::Remember(paid, d.order_no, data.app_order_id, "credit_card");
         IsBrowserMode = true;
+        awaitingBrowserOrder_ = true;
         browserCommodity_ = paid;
         engine::Device::OpenURL(d.url);
     }
@@ -228,6 +237,10 @@ void CreditCardUI::ConfirmCommit_PayC(const std::optional<std::string>& order_no
 
 void CreditCardUI::Query(const Commodity& paid, const std::string& order_no, bool fromBrowser) {
     if (order_no.empty()) return ConfirmCommit_PayC(std::nullopt);
+    if (OrderBook::QueryBusy()) {
+        Invoke([this, paid, order_no, fromBrowser] { Query(paid, order_no, fromBrowser); }, 1.0f);
+        return;
+    }
     Ref<CreditCardUI> self(this);
     auto request = std::make_shared<NetWorkPayC::QueryOrderRequest>(
         order_no, [self, paid, order_no, fromBrowser](const std::string& text) {
@@ -249,6 +262,7 @@ void CreditCardUI::OnQueryResult(const Commodity& paid, const std::string& order
         return;
     }
     const int32_t status = reply->data->status;
+    if (fromBrowser && (status == 3 || OrderBook::IsFinalUnpaid(status))) awaitingBrowserOrder_ = false;
     if (status == static_cast<int32_t>(NetWorkPayC::QueryOrderState::PaySuccess)) {
         backShowUI.clear();
         OrderBook::GrantPaid(paid, order_no);

@@ -42,6 +42,9 @@ public:
     void ClosePanel();
     // Closes for good (after a paid order): the deposit dialog does not reopen.
     void CloseUI();
+    // True from a browser checkout until its order reached a final status: this form asks for it at
+    // each resume, so the shop need not.
+    bool AwaitsBrowserOrder() const { return awaitingBrowserOrder_; }
     void ShowFloatCVC();
     void HideFloatCVC();
 
@@ -72,7 +75,10 @@ private:
     void OnQueryResult(const Commodity& paid, const std::string& order_no, bool fromBrowser, const std::string& text);
     void ClearFields();
     NoticeInputField* Field(int i) const;
+    // Field i's check (in the order number, date, CVC, first name, last name, e-mail), marks shown.
+    static bool CheckField(NoticeInputField& f, int i);
     Commodity browserCommodity_;  // the order the browser checkout runs for
+    bool awaitingBrowserOrder_ = false;
 };
 
 }  // namespace hexfall

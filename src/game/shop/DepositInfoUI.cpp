@@ -21,18 +21,6 @@ const bool kResetRegistered = (RegisterStaticReset([] { DepositInfoUI::chargeCre
 
 }  // namespace
 
-void DepositInfoUI::BuildLayout(GameObject& root) {
-    using shopui::Child;
-    GameObject& main = Child(root, "No_Main");
-    GameObject& info = Child(main, "Info");
-    Child(Child(info, "Amount"), "Value").AddComponent<Text>();
-    GameObject& channels = Child(info, "Channels");
-    Child(channels, "OnPaypal").AddComponent<Button>();
-    Child(channels, "OnCredit").AddComponent<Button>();
-    Child(main, "OnClose").AddComponent<Button>();
-    Child(Child(main, "Contact"), "Button").AddComponent<Button>();
-}
-
 void DepositInfoUI::OnInstanceAwake() {
     (void)kResetRegistered;
     Transform& t = transform();
@@ -149,16 +137,20 @@ void DepositInfoUI::OnLaunchPaypalResult(const Commodity& paid, const NetWork::D
         canvas->Show(paid, std::move(params));
     } else if (d.step == "complete") {
         OrderBook::Remember(paid, d.order_no, data.app_order_id, channel_key_paypal);
-        commodity = paid;
-        ConfirmCommitPaypalCharge_PayC(d.order_no);
+        QueryOrder(paid, d.order_no);
     } else {
         DebugLog::LogError("paypal 充值不应该出现的步骤 payc_response.data.step = " + d.step);
     }
 }
 
-void DepositInfoUI::ConfirmCommitPaypalCharge_PayC(const std::string& order_no) {
+void DepositInfoUI::ConfirmCommitPaypalCharge_PayC(const std::string& order_no) { QueryOrder(commodity, order_no); }
+
+void DepositInfoUI::QueryOrder(const Commodity& paid, const std::string& order_no) {
+    if (OrderBook::QueryBusy()) {
+        Invoke([this, paid, order_no] { QueryOrder(paid, order_no); }, 1.0f);
+        return;
+    }
     Ref<DepositInfoUI> self(this);
-    const Commodity paid = commodity;
     auto request = std::make_shared<NetWorkPayC::QueryOrderRequest>(order_no, [self, paid, order_no](const std::string& text) {
         if (self) self->OnQueryResult(paid, order_no, text);
     });

@@ -22,10 +22,6 @@ public:
     static constexpr const char* channel_key_paypal = "paypal";
     static constexpr const char* channel_key_credit_card = "credit_card";
 
-    // Builds the dialog's parts under root (scene builders and tests): "No_Main/Info" with "Amount/Value"
-    // and "Channels/OnPaypal", "Channels/OnCredit"; "No_Main/OnClose"; "No_Main/Contact/Button".
-    static void BuildLayout(GameObject& root);
-
     // Stores the commodity and shows the dialog.
     void Show(const Commodity& commodity);
     void OnEnable() override;
@@ -64,6 +60,7 @@ protected:
 private:
     // Replies are handled with the commodity their request was made for, never a later Show's.
     void OnLaunchPaypalResult(const Commodity& paid, const NetWork::DepositChargeData& data, const std::string& text);
+    void QueryOrder(const Commodity& paid, const std::string& order_no);
     void OnQueryResult(const Commodity& paid, const std::string& order_no, const std::string& text);
 };
 

@@ -45,7 +45,11 @@ void IAPController::OnDestroy() {
 }
 
 void IAPController::OnApplicationPause(bool paused) {
-    if (!paused) QueryPendingOrders();
+    if (paused) return;
+    // The card form asks for its own browser checkout at this resume; a second query would be dropped.
+    const CreditCardUI* card = CreditCardUI::Instance();
+    if (card && card->AwaitsBrowserOrder()) return;
+    QueryPendingOrders();
 }
 
 void IAPController::QueryPendingOrders() {

@@ -4,6 +4,7 @@
 
 #include "game/payments/DebugLog.h"
 #include "game/payments/FunctionDefine.h"
+#include "game/payments/PayCenterManager.h"
 #include "game/payments/PendingOrderJournal.h"
 
 namespace hexfall::OrderBook {
@@ -44,6 +45,8 @@ bool GrantPaid(const Commodity& commodity, const std::string& order_no) {
     fd->OnChargeSucc(commodity);
     return true;
 }
+
+bool QueryBusy() { return NetWorkPayC::PayCenterManager::uniqueAPIs.count("client/orders/query") != 0; }
 
 bool IsFinalUnpaid(int32_t status) { return status == 2 || status == 5 || status == 9; }
 

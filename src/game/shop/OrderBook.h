@@ -20,6 +20,8 @@ void Remember(const Commodity& commodity, const std::string& order_no, const std
 bool GrantPaid(const Commodity& commodity, const std::string& order_no);
 // Forgets a pending order whose unpaid status can never change (failed, refunded, cancelled).
 void SettleUnpaid(const std::string& order_no, int32_t status);
+// True while an order query is in flight: the client would drop a second one without a word.
+bool QueryBusy();
 // Failed, refunded or cancelled.
 bool IsFinalUnpaid(int32_t status);
 
