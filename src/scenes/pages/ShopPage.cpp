@@ -1,5 +1,5 @@
 // The shop page of the menu: the authored packs of assets/config/shop.json in sections on a vertical
-// scroll view (starter bundle, daily and weekly offers, gems, coins, bundles, booster packs), the page
+// scroll view (starter bundle, daily and weekly offers, coins, gems, bundles, booster packs), the page
 // components IAPController and IAPPurchase, the short-wallet popup and the payment screens.
 
 #include <map>
@@ -45,8 +45,8 @@ struct Section {
 };
 const Section kSections[] = {{"starter", "Starter Bundle", "Gói khởi đầu"},
                              {"offers", "Special Offers", "Ưu đãi"},
-                             {"gems", "Gems", "Ngọc"},
                              {"coins", "Coins", "Xu"},
+                             {"gems", "Gems", "Ngọc"},
                              {"bundles", "Bundles", "Gói quà"},
                              {"coinBoosters", "Boosters for Coins", "Trợ giúp bằng xu"},
                              {"gemBoosters", "Boosters for Gems", "Trợ giúp bằng ngọc"}};
