@@ -7,6 +7,7 @@
 #include "game/payments/FunctionDefine.h"
 #include "game/payments/HelperFuncs.h"
 #include "game/payments/WebViewCanvas.h"
+#include "game/shop/ContactUsUI.h"
 #include "game/shop/ServiceEmail.h"
 
 namespace hexfall::shoptest {
@@ -145,6 +146,20 @@ TEST_F(DepositDialog, ContactButtonOpensThePercentEncodedMailWithoutAShell) {
     EXPECT_NE(url.find("%0D%0AVersion%3A"), std::string::npos);
     EXPECT_NE(url.find(std::string(30, '-')), std::string::npos);
     for (char c : url) EXPECT_TRUE(c > ' ' && c != '"' && c != '\'' && c != '`' && c != ';' && c != '|') << url;
+}
+
+TEST_F(DepositDialog, ContactButtonComponentSendsTheSameMailAndHidesItsPanel) {
+    GameObject& panel = CreateGameObject("Panel");
+    GameObject& button = CreateGameObject("Contact", &panel.transform());
+    Button& b = button.AddComponent<Button>();
+    int stale = 0;
+    b.onClick.AddListener(nullptr, "stale", [&] { ++stale; });
+    button.AddComponent<ContactUsUI>();
+    b.onClick.Invoke();
+    EXPECT_EQ(stale, 0);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], ServiceEmail::Address());
+    EXPECT_FALSE(panel.activeSelf());
 }
 
 }  // namespace
