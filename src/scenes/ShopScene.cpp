@@ -14,10 +14,12 @@ namespace {
 // A bare no-network panel, for when the menu's prompts are not part of this build yet.
 void BuildFallbackNoNetwork(Transform& popups) {
     Image& bg = MakeImage("NoInternet", popups, Box::Stretch(), "", Color{0, 0, 0, 0.7f});
-    Image& panel = MakeImage("Panel", bg.transform(), Box::Centered(0, 0, 800, 500), "", Color{0.13f, 0.1f, 0.27f, 1});
+    Image& panel =
+        MakeImage("Panel", bg.transform(), Box::Centered(0, 0, 800, 500), "", Color{0.13f, 0.1f, 0.27f, 1});
     MakeText("Text", panel.transform(), Box::Centered(0, 60, 720, 200),
              ShopInEnglish() ? "No internet connection." : "Không có kết nối mạng.", 50);
-    Button& ok = MakeButton("OK", panel.transform(), Box::Centered(0, -140, 400, 120), "OK", Color{0.2f, 0.45f, 0.8f, 1});
+    Button& ok = MakeButton("OK", panel.transform(), Box::Centered(0, -140, 400, 120), "OK",
+                            Color{0.2f, 0.45f, 0.8f, 1});
     CheckInternet& check = popups.gameObject().AddComponent<CheckInternet>();
     check.BG = &bg.gameObject();
     check.Go = &panel.gameObject();
@@ -47,6 +49,8 @@ void BuildShopScene(Scene&) {
 
 }  // namespace
 
-void RegisterShopScene() { SceneManager::Register(kShopScene, BuildShopScene); }
+void RegisterShopScene() {
+    SceneManager::Register(kShopScene, BuildShopScene);
+}
 
 }  // namespace hexfall::scenes

@@ -25,9 +25,13 @@ const Color kRed{0.75f, 0.22f, 0.2f, 1};
 const Color kField{1, 1, 1, 0.95f};
 const Color kInk{0.08f, 0.08f, 0.12f, 1};
 
-const char* T(const char* en, const char* vi) { return ShopInEnglish() ? en : vi; }
+const char* T(const char* en, const char* vi) {
+    return ShopInEnglish() ? en : vi;
+}
 
-Box TopRight(float w, float h, float x = -30, float y = -30) { return {{1, 1}, {1, 1}, {x, y}, {w, h}, {1, 1}}; }
+Box TopRight(float w, float h, float x = -30, float y = -30) {
+    return {{1, 1}, {1, 1}, {x, y}, {w, h}, {1, 1}};
+}
 
 GameObject& Backdrop(const std::string& name, Transform& parent) {
     Image& dim = MakeImage(name, parent, Box::Stretch(), "", kDim);  // catches taps meant for the page below
@@ -38,21 +42,30 @@ void BuildDeposit(Transform& popups) {
     GameObject& root = Backdrop("DepositInfoUI", popups);
     Image& main = MakeImage("No_Main", root.transform(), Box::Centered(0, 0, 880, 980), "", kPanel);
     Transform& m = main.transform();
-    MakeText("Heading", m, {{0.5f, 1}, {0.5f, 1}, {0, -40}, {800, 90}, {0.5f, 1}}, T("Payment", "Thanh toán"), 60, kGold, true);
+    MakeText("Heading", m, {{0.5f, 1}, {0.5f, 1}, {0, -40}, {800, 90}, {0.5f, 1}}, T("Payment", "Thanh toán"),
+             60, kGold, true);
     GameObject& info = MakeUiObject("Info", m, Box::Centered(0, 40, 800, 640));
-    GameObject& amount = MakeUiObject("Amount", info.transform(), {{0.5f, 1}, {0.5f, 1}, {0, 0}, {800, 160}, {0.5f, 1}});
+    GameObject& amount =
+        MakeUiObject("Amount", info.transform(), {{0.5f, 1}, {0.5f, 1}, {0, 0}, {800, 160}, {0.5f, 1}});
     MakeText("Caption", amount.transform(), {{0, 0.6f}, {1, 1}, {}, {0, 0}}, T("Price", "Giá"), 40);
     MakeText("Value", amount.transform(), {{0, 0}, {1, 0.65f}, {}, {0, 0}}, "$0", 80, kGold, true);
     GameObject& channels = MakeUiObject("Channels", info.transform(), Box::Centered(0, -120, 800, 400));
     Button& paypal = MakeButton("OnPaypal", channels.transform(), Box::Centered(0, 90, 700, 160), "", kBlue);
-    MakeImage("Icon", paypal.transform(), {{0, 0.5f}, {0, 0.5f}, {90, 0}, {130, 130}}, "sprites/shop/PayWallet.svg").raycastTarget = false;
-    MakeText("Label", paypal.transform(), {{0.25f, 0}, {1, 1}, {}, {0, 0}}, "PayPal", 50, Color::white(), true);
+    MakeImage("Icon", paypal.transform(), {{0, 0.5f}, {0, 0.5f}, {90, 0}, {130, 130}},
+              "sprites/shop/PayWallet.svg")
+        .raycastTarget = false;
+    MakeText("Label", paypal.transform(), {{0.25f, 0}, {1, 1}, {}, {0, 0}}, "PayPal", 50, Color::white(),
+             true);
     Button& card = MakeButton("OnCredit", channels.transform(), Box::Centered(0, -110, 700, 160), "", kGreen);
-    MakeImage("Icon", card.transform(), {{0, 0.5f}, {0, 0.5f}, {90, 0}, {130, 130}}, "sprites/shop/PayCard.svg").raycastTarget = false;
-    MakeText("Label", card.transform(), {{0.25f, 0}, {1, 1}, {}, {0, 0}}, T("Card", "Thẻ"), 50, Color::white(), true);
+    MakeImage("Icon", card.transform(), {{0, 0.5f}, {0, 0.5f}, {90, 0}, {130, 130}},
+              "sprites/shop/PayCard.svg")
+        .raycastTarget = false;
+    MakeText("Label", card.transform(), {{0.25f, 0}, {1, 1}, {}, {0, 0}}, T("Card", "Thẻ"), 50,
+             Color::white(), true);
     MakeButton("OnClose", m, TopRight(110, 110, -20, -20), "X", kRed, 56);
     GameObject& contact = MakeUiObject("Contact", m, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {700, 110}, {0.5f, 0}});
-    MakeButton("Button", contact.transform(), Box::Stretch(), T("Contact us", "Liên hệ"), Color{0.3f, 0.3f, 0.4f, 1}, 40);
+    MakeButton("Button", contact.transform(), Box::Stretch(), T("Contact us", "Liên hệ"),
+               Color{0.3f, 0.3f, 0.4f, 1}, 40);
     root.AddComponent<DepositInfoUI>();
 }
 
@@ -68,10 +81,12 @@ void BuildCardField(Transform& content, const char* name, float y, int limit) {
     InputField& input = field.AddComponent<InputField>();
     input.setTextComponent(&text);
     input.setCharacterLimit(limit);
-    GameObject& notice = MakeUiObject("Notice", field.transform(), {{0, 0}, {1, 0}, {0, -6}, {0, 46}, {0.5f, 1}});
+    GameObject& notice =
+        MakeUiObject("Notice", field.transform(), {{0, 0}, {1, 0}, {0, -6}, {0, 46}, {0.5f, 1}});
     MakeText("W", notice.transform(), {{0, 0}, {0, 1}, {20, 0}, {40, 0}}, "x", 40, kRed, true);
     MakeText("R", notice.transform(), {{0, 0}, {0, 1}, {20, 0}, {40, 0}}, "v", 40, kGreen, true);
-    Text& message = MakeText("Text", notice.transform(), {{0, 0}, {1, 1}, {40, 0}, {-80, 0}}, "", 30, Color{1, 0.6f, 0.55f, 1});
+    Text& message = MakeText("Text", notice.transform(), {{0, 0}, {1, 1}, {40, 0}, {-80, 0}}, "", 30,
+                             Color{1, 0.6f, 0.55f, 1});
     message.alignment = TextAnchor::MiddleLeft;
 }
 
@@ -79,17 +94,19 @@ void BuildCardForm(Transform& popups) {
     GameObject& root = Backdrop("CreditCardUI", popups);
     Image& main = MakeImage("No_Main", root.transform(), Box::Centered(0, 0, 960, 1560), "", kPanel);
     Transform& m = main.transform();
-    Text& title = MakeText("Title", m, {{0.5f, 1}, {0.5f, 1}, {0, -30}, {900, 90}, {0.5f, 1}}, T("Card payment", "Thanh toán thẻ"), 56, kGold, true);
+    Text& title = MakeText("Title", m, {{0.5f, 1}, {0.5f, 1}, {0, -30}, {900, 90}, {0.5f, 1}},
+                           T("Card payment", "Thanh toán thẻ"), 56, kGold, true);
     MakeButton("HelpBtn", title.transform(), {{0, 0.5f}, {0, 0.5f}, {40, 0}, {80, 80}}, "?", kBlue, 50);
     MakeButton("_OnClose_", m, TopRight(110, 110, -20, -20), "X", kRed, 56);
     GameObject& view = MakeUiObject("ScrollView", m, {{0, 0}, {1, 1}, {0, 20}, {-40, -360}});
     GameObject& viewport = MakeUiObject("Viewport", view.transform(), Box::Stretch());
-    GameObject& content = MakeUiObject("Content", viewport.transform(), {{0, 1}, {1, 1}, {}, {0, 1240}, {0.5f, 1}});
+    GameObject& content =
+        MakeUiObject("Content", viewport.transform(), {{0, 1}, {1, 1}, {}, {0, 1240}, {0.5f, 1}});
     const struct {
         const char* name;
         int limit;
-    } fields[] = {{"InputField_Number", 24}, {"InputField_Date", 7}, {"InputField_CVC", 4},
-                  {"InputField_First", 40}, {"InputField_Last", 40}, {"InputField_Email", 80}};
+    } fields[] = {{"InputField_Number", 24}, {"InputField_Date", 7},  {"InputField_CVC", 4},
+                  {"InputField_First", 40},  {"InputField_Last", 40}, {"InputField_Email", 80}};
     float y = -70;
     for (const auto& f : fields) {
         BuildCardField(content.transform(), f.name, y, f.limit);
@@ -100,10 +117,12 @@ void BuildCardForm(Transform& popups) {
     scroll.movementType = MovementType::Clamped;
     scroll.setContent(&RectTransform::Of(content));
     scroll.setViewport(&RectTransform::Of(viewport));
-    MakeButton("OnConfirm", m, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {640, 140}, {0.5f, 0}}, T("Pay", "Thanh toán"), kGreen, 54);
+    MakeButton("OnConfirm", m, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {640, 140}, {0.5f, 0}}, T("Pay", "Thanh toán"),
+               kGreen, 54);
     Button& catcher = MakeButton("ClickCVC", root.transform(), Box::Stretch(), "", Color{0, 0, 0, 0.01f});
     (void)catcher;
-    Image& hint = MakeImage("FloatCVC", root.transform(), Box::Centered(0, 200, 760, 220), "", Color{0.2f, 0.2f, 0.3f, 1});
+    Image& hint = MakeImage("FloatCVC", root.transform(), Box::Centered(0, 200, 760, 220), "",
+                            Color{0.2f, 0.2f, 0.3f, 1});
     MakeText("Text", hint.transform(), Box::Stretch(),
              T("CVC: the 3 or 4 digits on the back of your card", "CVC: 3 hoặc 4 chữ số ở mặt sau thẻ"), 38);
     root.AddComponent<CreditCardUI>();
@@ -152,7 +171,9 @@ void BuildWebCheckout(Transform& popups) {
         r->StretchToParent();
         r->gameObject().AddComponent<Image>().setColor(kPanel);
         MakeText("Heading", r->transform(), Box::Centered(0, 300, 900, 300),
-                 T("Finish the payment in your browser, then come back.", "Hãy thanh toán trong trình duyệt rồi quay lại."), 44);
+                 T("Finish the payment in your browser, then come back.",
+                   "Hãy thanh toán trong trình duyệt rồi quay lại."),
+                 44);
     }
     const struct {
         const char* path;
@@ -160,14 +181,16 @@ void BuildWebCheckout(Transform& popups) {
         const char* en;
         const char* vi;
         Color color;
-    } buttons[] = {{"Editor/Commit", -60, "I have paid", "Tôi đã trả", kGreen}, {"Editor/Close", -240, "Close", "Đóng", kRed}};
+    } buttons[] = {{"Editor/Commit", -60, "I have paid", "Tôi đã trả", kGreen},
+                   {"Editor/Close", -240, "Close", "Đóng", kRed}};
     for (const auto& b : buttons)
         if (RectTransform* r = rt(b.path)) {
             r->anchorMin = r->anchorMax = r->pivot = {0.5f, 0.5f};
             r->sizeDelta = {600, 140};
             r->anchoredPosition = {0, b.y};
             r->gameObject().AddComponent<Image>().setColor(b.color);
-            MakeText("Label", r->transform(), Box::Stretch(), ShopInEnglish() ? b.en : b.vi, 48, Color::white(), true);
+            MakeText("Label", r->transform(), Box::Stretch(), ShopInEnglish() ? b.en : b.vi, 48,
+                     Color::white(), true);
         }
     if (RectTransform* r = rt("Editor/Copy")) r->gameObject().SetActive(false);
     root.AddComponent<WebViewCanvas>();
@@ -175,7 +198,9 @@ void BuildWebCheckout(Transform& popups) {
 
 }  // namespace
 
-bool ShopInEnglish() { return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE, 0) == 0; }
+bool ShopInEnglish() {
+    return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE, 0) == 0;
+}
 
 void EnsurePaymentKit() {
     if (!FunctionDefine::Instance()) {

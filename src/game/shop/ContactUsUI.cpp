@@ -20,6 +20,8 @@ void ContactUsUI::OnContactUsBtn() {
         if (Transform* parent = contactUsBtn->transform().parent()) parent->gameObject().SetActive(false);
 }
 
-void ContactUsUI::SendServiceEmail() { ServiceEmail::Send(); }
+void ContactUsUI::SendServiceEmail() {
+    ServiceEmail::Send();
+}
 
 }  // namespace hexfall

@@ -83,9 +83,13 @@ void CreditCardUI::Show(const Commodity& c) {
     if (wasOpen) OnRefreshUI();
 }
 
-void CreditCardUI::OnEnable() { OnRefreshUI(); }
+void CreditCardUI::OnEnable() {
+    OnRefreshUI();
+}
 
-void CreditCardUI::OnDisable() { ClearFields(); }
+void CreditCardUI::OnDisable() {
+    ClearFields();
+}
 
 void CreditCardUI::OnRefreshUI() {
     ClearFields();
@@ -99,12 +103,18 @@ void CreditCardUI::ClearFields() {
 
 bool CreditCardUI::CheckField(NoticeInputField& f, int i) {
     switch (i) {
-        case 0: return f.CheckCardNumber(true);
-        case 1: return f.CheckDateLen7(true);
-        case 2: return f.CheckCVC(true);
-        case 3: return f.CheckFirstName(true);
-        case 4: return f.CheckLastName(true);
-        default: return f.CheckEmail(true);
+        case 0:
+            return f.CheckCardNumber(true);
+        case 1:
+            return f.CheckDateLen7(true);
+        case 2:
+            return f.CheckCVC(true);
+        case 3:
+            return f.CheckFirstName(true);
+        case 4:
+            return f.CheckLastName(true);
+        default:
+            return f.CheckEmail(true);
     }
 }
 
@@ -133,7 +143,9 @@ void CreditCardUI::OnApplicationPause(bool paused) {
     Query(browserCommodity_, data->order_no, true);
 }
 
-void CreditCardUI::OnConfirm() { OnConfirm_PayC(); }
+void CreditCardUI::OnConfirm() {
+    OnConfirm_PayC();
+}
 
 void CreditCardUI::OnConfirm_PayC() {
     NetWork::DepositChargeData data;
@@ -152,9 +164,10 @@ void CreditCardUI::OnConfirm_PayC() {
 void CreditCardUI::LaunchCharge_PayC(const NetWork::DepositChargeData& data) {
     Ref<CreditCardUI> self(this);
     const Commodity paid = commodity;
-    auto request = std::make_shared<NetWorkPayC::LaunchCreditCardRequest>([self, paid, data](const std::string& text) {
-        if (self) self->OnLaunchResult(paid, data, text);
-    });
+    auto request =
+        std::make_shared<NetWorkPayC::LaunchCreditCardRequest>([self, paid, data](const std::string& text) {
+            if (self) self->OnLaunchResult(paid, data, text);
+        });
     auto text = [](const std::unique_ptr<NoticeInputField>& f) { return f ? f->Text() : std::string(); };
     const CreditCard::Expiry expiry = CreditCard::SplitExpiry(text(if_carddate));
     request->AddParam("app_order_id", data.app_order_id);
@@ -176,11 +189,12 @@ void CreditCardUI::LaunchCharge_PayC(const NetWork::DepositChargeData& data) {
 
 void CreditCardUI::OnLaunchResult(const Commodity& paid, const NetWork::DepositChargeData& data,
                                   const std::string& text) {
-    launchCreditCardPayResponse = NetWorkPayC::PayCenterResponse::ToObject<NetWorkPayC::LaunchCreditCardResponse>(text);
+    launchCreditCardPayResponse =
+        NetWorkPayC::PayCenterResponse::ToObject<NetWorkPayC::LaunchCreditCardResponse>(text);
     const auto& reply = launchCreditCardPayResponse;
     if (!reply || reply->IsFailed()) {
-        DebugLog::Log("<color=orange>OnConfirm_PayC: status=" + std::to_string(reply ? reply->Status() : -1) + " " +
-                      (reply ? reply->ErrorString() : std::string("unreadable reply")) + "</color>");
+        DebugLog::Log("<color=orange>OnConfirm_PayC: status=" + std::to_string(reply ? reply->Status() : -1) +
+                      " " + (reply ? reply->ErrorString() : std::string("unreadable reply")) + "</color>");
         if (reply && reply->data)
             Query(paid, reply->data->order_no, false);
         else
@@ -272,14 +286,16 @@ void CreditCardUI::OnQueryResult(const Commodity& paid, const std::string& order
     OrderBook::SettleUnpaid(order_no, status);
     if (fromBrowser && !OrderBook::IsFinalUnpaid(status)) IsBrowserMode = true;
     const auto error = reply->error.value_or(NetWorkPayC::PayCenterResponse::Error{});
-    DebugLog::Log("<color=orange>ConfirmResult: status=" + std::to_string(status) + " error_code=" +
-                  (reply->error ? std::to_string(error.error_code) : std::string()) + " tips_msg=" + error.error_msg +
-                  "</color>");
+    DebugLog::Log("<color=orange>ConfirmResult: status=" + std::to_string(status) +
+                  " error_code=" + (reply->error ? std::to_string(error.error_code) : std::string()) +
+                  " tips_msg=" + error.error_msg + "</color>");
     HelperFuncs::ShowNotification(kFailedNotice);
     if (fd) fd->OnChargeFailed(paid, 0, "not paid", false);
 }
 
-void CreditCardUI::OnCloseBtn() { ClosePanel(); }
+void CreditCardUI::OnCloseBtn() {
+    ClosePanel();
+}
 
 void CreditCardUI::ClosePanel() {
     ClearFields();

@@ -52,7 +52,8 @@ public:
     void LaunchCharge_PayC(const NetWork::DepositChargeData& data);
     void ConfirmCommit_PayC(const std::optional<std::string>& order_no);
 
-    std::unique_ptr<NoticeInputField> if_cardnumber, if_carddate, if_cardcvc, if_firstname, if_lastname, if_email;
+    std::unique_ptr<NoticeInputField> if_cardnumber, if_carddate, if_cardcvc, if_firstname, if_lastname,
+        if_email;
     Ref<ScrollRect> scrollRect;
     float srcContentHeight = 0;
     Ref<Button> btn_confirm;
@@ -69,10 +70,12 @@ protected:
     void OnInstanceAwake() override;
 
 private:
-    void OnLaunchResult(const Commodity& paid, const NetWork::DepositChargeData& data, const std::string& text);
+    void OnLaunchResult(const Commodity& paid, const NetWork::DepositChargeData& data,
+                        const std::string& text);
     void OnSelectChargeStep_PayC(const Commodity& paid, const NetWork::DepositChargeData& data);
     void Query(const Commodity& paid, const std::string& order_no, bool fromBrowser);
-    void OnQueryResult(const Commodity& paid, const std::string& order_no, bool fromBrowser, const std::string& text);
+    void OnQueryResult(const Commodity& paid, const std::string& order_no, bool fromBrowser,
+                       const std::string& text);
     void ClearFields();
     NoticeInputField* Field(int i) const;
     // Field i's check (in the order number, date, CVC, first name, last name, e-mail), marks shown.

@@ -17,7 +17,8 @@ namespace hexfall {
 namespace {
 
 const char* const kFailedNotice = "<color=#00FFDFFF>Failed</color>";
-const bool kResetRegistered = (RegisterStaticReset([] { DepositInfoUI::chargeCreateResponse.reset(); }), true);
+const bool kResetRegistered =
+    (RegisterStaticReset([] { DepositInfoUI::chargeCreateResponse.reset(); }), true);
 
 }  // namespace
 
@@ -56,17 +57,29 @@ void DepositInfoUI::Show(const Commodity& c) {
     UpdateUI();  // also when the dialog was open already
 }
 
-void DepositInfoUI::OnEnable() { UpdateUI(); }
+void DepositInfoUI::OnEnable() {
+    UpdateUI();
+}
 
 void DepositInfoUI::UpdateUI() {
     if (text_amount) text_amount->setText("$" + HelperFuncs::AutoDoubleCash(commodity.amount));
 }
 
-void DepositInfoUI::ClosePanel(bool) { gameObject().SetActive(false); }
-void DepositInfoUI::CloseUI() { ClosePanel(true); }
-void DepositInfoUI::OnCloseBtn() { ClosePanel(true); }
-void DepositInfoUI::OnContactUsBtn() { SendServiceEmail(); }
-void DepositInfoUI::SendServiceEmail() { ServiceEmail::Send(); }
+void DepositInfoUI::ClosePanel(bool) {
+    gameObject().SetActive(false);
+}
+void DepositInfoUI::CloseUI() {
+    ClosePanel(true);
+}
+void DepositInfoUI::OnCloseBtn() {
+    ClosePanel(true);
+}
+void DepositInfoUI::OnContactUsBtn() {
+    SendServiceEmail();
+}
+void DepositInfoUI::SendServiceEmail() {
+    ServiceEmail::Send();
+}
 
 void DepositInfoUI::OnCharge(const std::string& channel_key) {
     if (channel_key == channel_key_paypal) {
@@ -94,9 +107,10 @@ void DepositInfoUI::OnCharge(const std::string& channel_key) {
 void DepositInfoUI::LaunchPaypalCharge_PayC(const NetWork::DepositChargeData& data) {
     Ref<DepositInfoUI> self(this);
     const Commodity paid = commodity;
-    auto request = std::make_shared<NetWorkPayC::LaunchPaypalRequest>([self, paid, data](const std::string& text) {
-        if (self) self->OnLaunchPaypalResult(paid, data, text);
-    });
+    auto request =
+        std::make_shared<NetWorkPayC::LaunchPaypalRequest>([self, paid, data](const std::string& text) {
+            if (self) self->OnLaunchPaypalResult(paid, data, text);
+        });
     request->waitName("DepositInfoUI");
     request->AddParam("app_order_id", data.app_order_id);
     request->AddParam("amount", data.amount);
@@ -143,7 +157,9 @@ void DepositInfoUI::OnLaunchPaypalResult(const Commodity& paid, const NetWork::D
     }
 }
 
-void DepositInfoUI::ConfirmCommitPaypalCharge_PayC(const std::string& order_no) { QueryOrder(commodity, order_no); }
+void DepositInfoUI::ConfirmCommitPaypalCharge_PayC(const std::string& order_no) {
+    QueryOrder(commodity, order_no);
+}
 
 void DepositInfoUI::QueryOrder(const Commodity& paid, const std::string& order_no) {
     if (OrderBook::QueryBusy()) {
@@ -151,14 +167,16 @@ void DepositInfoUI::QueryOrder(const Commodity& paid, const std::string& order_n
         return;
     }
     Ref<DepositInfoUI> self(this);
-    auto request = std::make_shared<NetWorkPayC::QueryOrderRequest>(order_no, [self, paid, order_no](const std::string& text) {
-        if (self) self->OnQueryResult(paid, order_no, text);
-    });
+    auto request = std::make_shared<NetWorkPayC::QueryOrderRequest>(
+        order_no, [self, paid, order_no](const std::string& text) {
+            if (self) self->OnQueryResult(paid, order_no, text);
+        });
     request->waitName("DepositInfoUI");
     request->Get();
 }
 
-void DepositInfoUI::OnQueryResult(const Commodity& paid, const std::string& order_no, const std::string& text) {
+void DepositInfoUI::OnQueryResult(const Commodity& paid, const std::string& order_no,
+                                  const std::string& text) {
     const auto reply = NetWorkPayC::PayCenterResponse::ToObject<NetWorkPayC::QueryOrderResponse>(text);
     FunctionDefine* fd = FunctionDefine::Instance();
     if (!reply || reply->IsFailed()) {
@@ -174,9 +192,9 @@ void DepositInfoUI::OnQueryResult(const Commodity& paid, const std::string& orde
     }
     OrderBook::SettleUnpaid(order_no, d.status);
     const auto error = reply->error.value_or(NetWorkPayC::PayCenterResponse::Error{});
-    DebugLog::Log("<color=orange>ConfirmResult: status=" + std::to_string(d.status) + " error_code=" +
-                  (reply->error ? std::to_string(error.error_code) : std::string()) + " tips_msg=" + error.error_msg +
-                  "</color>");
+    DebugLog::Log("<color=orange>ConfirmResult: status=" + std::to_string(d.status) +
+                  " error_code=" + (reply->error ? std::to_string(error.error_code) : std::string()) +
+                  " tips_msg=" + error.error_msg + "</color>");
     HelperFuncs::ShowNotification(kFailedNotice);
     if (fd) fd->OnChargeFailed(paid, 0, "not paid", false);
 }

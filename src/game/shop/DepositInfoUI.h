@@ -59,7 +59,8 @@ protected:
 
 private:
     // Replies are handled with the commodity their request was made for, never a later Show's.
-    void OnLaunchPaypalResult(const Commodity& paid, const NetWork::DepositChargeData& data, const std::string& text);
+    void OnLaunchPaypalResult(const Commodity& paid, const NetWork::DepositChargeData& data,
+                              const std::string& text);
     void QueryOrder(const Commodity& paid, const std::string& order_no);
     void OnQueryResult(const Commodity& paid, const std::string& order_no, const std::string& text);
 };

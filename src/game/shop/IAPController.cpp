@@ -22,16 +22,18 @@ void IAPController::Start() {
     CheckPlayerHasBuyWeeklyOrDailyPack();
     if (FunctionDefine* fd = FunctionDefine::Instance()) {
         fd->chargeSuccessCallBackParams1.RemoveListener(this, kSuccessKey);
-        fd->chargeSuccessCallBackParams1.AddListener(this, kSuccessKey, [this](const Commodity& c) { OnChargeSuccess(c); });
+        fd->chargeSuccessCallBackParams1.AddListener(this, kSuccessKey,
+                                                     [this](const Commodity& c) { OnChargeSuccess(c); });
         fd->chargeFailCallBackParams1.RemoveListener(this, kFailKey);
-        fd->chargeFailCallBackParams1.AddListener(this, kFailKey, [this](const Commodity& c) { OnChargeFailed(c); });
+        fd->chargeFailCallBackParams1.AddListener(this, kFailKey,
+                                                  [this](const Commodity& c) { OnChargeFailed(c); });
     } else {
         Debug::LogWarning("IAPController: no payment kit; real-money packs cannot be granted");
     }
     if (WebViewCanvas* canvas = WebViewCanvas::Instance()) {
         canvas->closeLaunchingScreen.RemoveListener(this, kCloseKey);
-        canvas->closeLaunchingScreen.AddListener(this, kCloseKey,
-                                                 [this](const std::string& type) { OnCloseLaunchingScreen(type); });
+        canvas->closeLaunchingScreen.AddListener(
+            this, kCloseKey, [this](const std::string& type) { OnCloseLaunchingScreen(type); });
     }
     QueryPendingOrders();
 }
@@ -41,7 +43,8 @@ void IAPController::OnDestroy() {
         fd->chargeSuccessCallBackParams1.RemoveListener(this, kSuccessKey);
         fd->chargeFailCallBackParams1.RemoveListener(this, kFailKey);
     }
-    if (WebViewCanvas* canvas = WebViewCanvas::Instance()) canvas->closeLaunchingScreen.RemoveListener(this, kCloseKey);
+    if (WebViewCanvas* canvas = WebViewCanvas::Instance())
+        canvas->closeLaunchingScreen.RemoveListener(this, kCloseKey);
 }
 
 void IAPController::OnApplicationPause(bool paused) {
@@ -91,7 +94,8 @@ void IAPController::Purchase(IAPPack& pack, int index, bool paid) {
 }
 
 void IAPController::CustomProduct(int index) {
-    if (index < 0 || index >= static_cast<int>(iapPackObjects.size()) || !iapPackObjects[static_cast<size_t>(index)]) {
+    if (index < 0 || index >= static_cast<int>(iapPackObjects.size()) ||
+        !iapPackObjects[static_cast<size_t>(index)]) {
         Debug::LogError("IAPController: no real-money pack at index " + std::to_string(index));
         return;
     }
@@ -138,8 +142,12 @@ bool IAPController::Due(const char* key, double hours) {
     return !last || DateTime::Now().HoursSince(*last) >= hours;
 }
 
-bool IAPController::CheckDaily() const { return Due(kDailyKey, 24); }
-bool IAPController::CheckWeekly() const { return Due(kWeeklyKey, 168); }
+bool IAPController::CheckDaily() const {
+    return Due(kDailyKey, 24);
+}
+bool IAPController::CheckWeekly() const {
+    return Due(kWeeklyKey, 168);
+}
 
 void IAPController::ActivateRandomDailyPack() {
     if (dailyPack.empty()) return;

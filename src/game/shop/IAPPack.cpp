@@ -2,7 +2,11 @@
 
 namespace hexfall {
 
-bool IAPPack::IsDailyOffer() const { return gameObject().name().starts_with('D'); }
-bool IAPPack::IsWeeklyOffer() const { return gameObject().name().starts_with('w'); }
+bool IAPPack::IsDailyOffer() const {
+    return gameObject().name().starts_with('D');
+}
+bool IAPPack::IsWeeklyOffer() const {
+    return gameObject().name().starts_with('w');
+}
 
 }  // namespace hexfall

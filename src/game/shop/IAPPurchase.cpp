@@ -72,7 +72,8 @@ void IAPPurchase::FlyBoosters(bool onlyLabelled) {
 }
 
 void IAPPurchase::ClosePopupAfter(float seconds) {
-    if (VFXRewardController* vfx = VFXRewardController::Instance()) vfx->StartCoroutine(vfx->DisablePopUpTab(seconds));
+    if (VFXRewardController* vfx = VFXRewardController::Instance())
+        vfx->StartCoroutine(vfx->DisablePopUpTab(seconds));
 }
 
 bool IAPPurchase::PayFromWallet(bool gems) {
@@ -95,7 +96,8 @@ bool IAPPurchase::PayFromWallet(bool gems) {
     if (goToGemOrCoinPos) {
         const int type = gems ? static_cast<int>(RT::IAPGEM) : static_cast<int>(RT::IAPCOIN);
         goToGemOrCoinPos->onClick.RemoveListener(this, "returnToShopGemOrCoin");
-        goToGemOrCoinPos->onClick.AddListener(this, "returnToShopGemOrCoin", [this, type] { returnToShopGemOrCoin(type); });
+        goToGemOrCoinPos->onClick.AddListener(this, "returnToShopGemOrCoin",
+                                              [this, type] { returnToShopGemOrCoin(type); });
     }
     return false;
 }

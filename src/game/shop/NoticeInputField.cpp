@@ -10,9 +10,15 @@
 namespace hexfall {
 namespace {
 
-bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
-bool IsUpper(char32_t c) { return c >= 'A' && c <= 'Z'; }
-bool IsLower(char32_t c) { return c >= 'a' && c <= 'z'; }
+bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool IsUpper(char32_t c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool IsLower(char32_t c) {
+    return c >= 'a' && c <= 'z';
+}
 
 const char* const kValueChangedKey = "NoticeInputField.OnValueChanged";
 
@@ -84,7 +90,9 @@ void NoticeInputField::InitMode() {
         case NIFType::EnName:
         case NIFType::CVC: {
             const NIFType mode = Mode;
-            inputField->onValidateInput = [mode](const std::string&, int, char32_t ch) { return FilterChar(mode, ch); };
+            inputField->onValidateInput = [mode](const std::string&, int, char32_t ch) {
+                return FilterChar(mode, ch);
+            };
             break;
         }
         default:
@@ -112,9 +120,12 @@ char32_t NoticeInputField::FilterChar(NIFType mode, char32_t ch) {
 
 void NoticeInputField::OnValueChanged(const std::string& value) {
     if (InputClearNotice && noticePanel) noticePanel->Clear();
-    if (Mode == NIFType::CardNumber) UpdateCardNumber(value);
-    else if (Mode == NIFType::CreditDate) UpdateCardDate7Len(value);
-    else lastLength = static_cast<int32_t>(value.size());
+    if (Mode == NIFType::CardNumber)
+        UpdateCardNumber(value);
+    else if (Mode == NIFType::CreditDate)
+        UpdateCardDate7Len(value);
+    else
+        lastLength = static_cast<int32_t>(value.size());
 }
 
 std::string NoticeInputField::GroupCardNumber(const std::string& value) {
@@ -161,7 +172,8 @@ std::string NoticeInputField::FormatCardDate(const std::string& value, int lastL
             return value;
         case 3:
             // "123" becomes "12/3"; text with a '/' out of place is left alone.
-            if (digit(value[0]) && digit(value[1]) && digit(value[2])) return value.substr(0, 2) + "/" + value[2];
+            if (digit(value[0]) && digit(value[1]) && digit(value[2]))
+                return value.substr(0, 2) + "/" + value[2];
             return value;
         default:
             return value;
@@ -202,9 +214,13 @@ bool NoticeInputField::Report(std::optional<std::string> error, bool show) {
     return true;
 }
 
-bool NoticeInputField::CheckCardNumber(bool show) { return Report(CardNumberError(Text()), show); }
+bool NoticeInputField::CheckCardNumber(bool show) {
+    return Report(CardNumberError(Text()), show);
+}
 
-bool NoticeInputField::CheckDateLen7(bool show) { return Report(DateError(Text(), DateTime::Now().year()), show); }
+bool NoticeInputField::CheckDateLen7(bool show) {
+    return Report(DateError(Text(), DateTime::Now().year()), show);
+}
 
 bool NoticeInputField::CheckCVC(bool show) {
     return Report(Text().size() >= 3 ? std::nullopt : std::optional<std::string>(kCVCMessage), show);
@@ -219,8 +235,8 @@ bool NoticeInputField::CheckLastName(bool show) {
 }
 
 bool NoticeInputField::CheckEmail(bool show) {
-    return Report(HelperFuncs::IsEmailString(Text()) ? std::nullopt : std::optional<std::string>(kEmailMessage),
-                  show);
+    return Report(
+        HelperFuncs::IsEmailString(Text()) ? std::nullopt : std::optional<std::string>(kEmailMessage), show);
 }
 
 std::string NoticeInputField::ToCardNumber() const {
@@ -229,7 +245,9 @@ std::string NoticeInputField::ToCardNumber() const {
     return out;
 }
 
-std::string NoticeInputField::Text() const { return inputField ? inputField->text() : std::string(); }
+std::string NoticeInputField::Text() const {
+    return inputField ? inputField->text() : std::string();
+}
 
 void NoticeInputField::ClearText() {
     if (inputField) inputField->SetTextWithoutNotify("");

@@ -28,7 +28,8 @@ void Remember(const Commodity& commodity, const std::string& order_no, const std
     order.commodity = commodity;
     using namespace std::chrono;
     order.created = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-    if (!PendingOrderJournal::Add(order)) DebugLog::LogWarning("OrderBook: order " + order.Key() + " not journaled");
+    if (!PendingOrderJournal::Add(order))
+        DebugLog::LogWarning("OrderBook: order " + order.Key() + " not journaled");
 }
 
 bool GrantPaid(const Commodity& commodity, const std::string& order_no) {
@@ -46,9 +47,13 @@ bool GrantPaid(const Commodity& commodity, const std::string& order_no) {
     return true;
 }
 
-bool QueryBusy() { return NetWorkPayC::PayCenterManager::uniqueAPIs.count("client/orders/query") != 0; }
+bool QueryBusy() {
+    return NetWorkPayC::PayCenterManager::uniqueAPIs.count("client/orders/query") != 0;
+}
 
-bool IsFinalUnpaid(int32_t status) { return status == 2 || status == 5 || status == 9; }
+bool IsFinalUnpaid(int32_t status) {
+    return status == 2 || status == 5 || status == 9;
+}
 
 void SettleUnpaid(const std::string& order_no, int32_t status) {
     if (!order_no.empty() && IsFinalUnpaid(status)) PendingOrderJournal::Remove(Entry(order_no).Key());

@@ -34,8 +34,10 @@ template <class T>
 T Value(const json& j, const char* key, T fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
-    if constexpr (std::is_same_v<T, std::string>) return it->is_string() ? it->template get<T>() : fallback;
-    else return it->is_number() ? it->template get<T>() : fallback;
+    if constexpr (std::is_same_v<T, std::string>)
+        return it->is_string() ? it->template get<T>() : fallback;
+    else
+        return it->is_number() ? it->template get<T>() : fallback;
 }
 
 struct Section {
@@ -54,7 +56,8 @@ const Section kSections[] = {{"starter", "Starter Bundle", "Gói khởi đầu"}
 // One pack: card, icon, title, booster counts and the buy button with its price.
 IAPPack& MakePackCard(Transform& parent, const json& spec, int index, Vector2 at, IAPController& shop) {
     const std::string name = Value<std::string>(spec, "name", "Pack" + std::to_string(index));
-    Image& card = MakeImage(name, parent, Box::Centered(at.x, at.y, kCardW, kCardH), "sprites/shop/PackCard.svg");
+    Image& card =
+        MakeImage(name, parent, Box::Centered(at.x, at.y, kCardW, kCardH), "sprites/shop/PackCard.svg");
     Transform& c = card.transform();
     IAPPack& pack = card.gameObject().AddComponent<IAPPack>();
     pack.amount = Value<double>(spec, "amount", 0);
@@ -62,9 +65,11 @@ IAPPack& MakePackCard(Transform& parent, const json& spec, int index, Vector2 at
     pack.rewardGem = Value<int32_t>(spec, "rewardGem", 0);
     pack.rewardType = static_cast<IAPPack::RewardType>(Value<int32_t>(spec, "rewardType", 0));
     const std::string icon = Value<std::string>(spec, "icon", "shop/BoosterBundle");
-    const std::string iconPath = icon.starts_with("shop/") ? "sprites/" + icon + ".svg" : "sprites/ui/" + icon + ".svg";
+    const std::string iconPath =
+        icon.starts_with("shop/") ? "sprites/" + icon + ".svg" : "sprites/ui/" + icon + ".svg";
     MakeImage("Icon", c, Box::Centered(0, 110, 150, 150), iconPath).raycastTarget = false;
-    MakeText("Title", c, Box::Centered(0, 10, 300, 60), Pick(spec.value("title", json::array())), 34, kGold, true);
+    MakeText("Title", c, Box::Centered(0, 10, 300, 60), Pick(spec.value("title", json::array())), 34, kGold,
+             true);
 
     const json boosters = spec.value("boosters", json::object());
     const struct {
@@ -79,7 +84,8 @@ IAPPack& MakePackCard(Transform& parent, const json& spec, int index, Vector2 at
     for (const auto& k : kinds) {
         if (!boosters.contains(k.key) || !boosters[k.key].is_number_integer()) continue;
         GameObject& slot = MakeUiObject(k.sprite, c, Box::Centered(x, -48, 74, 70));
-        MakeImage("Icon", slot.transform(), Box::Centered(0, 8, 46, 46), std::string("sprites/ui/rewards/") + k.sprite + ".svg")
+        MakeImage("Icon", slot.transform(), Box::Centered(0, 8, 46, 46),
+                  std::string("sprites/ui/rewards/") + k.sprite + ".svg")
             .raycastTarget = false;
         pack.*k.label = &MakeText("Count", slot.transform(), Box::Centered(0, -26, 74, 30),
                                   "x" + std::to_string(boosters[k.key].get<int>()), 26);
@@ -88,11 +94,15 @@ IAPPack& MakePackCard(Transform& parent, const json& spec, int index, Vector2 at
 
     Button& buy = MakeButton("Buy", c, {{0.5f, 0}, {0.5f, 0}, {0, 22}, {270, 90}, {0.5f, 0}}, "", kBuy);
     if (spec.contains("coinPrice")) {
-        MakeImage("CoinIcon", buy.transform(), {{0, 0.5f}, {0, 0.5f}, {40, 0}, {56, 56}}, "sprites/ui/rewards/Coin.svg").raycastTarget = false;
+        MakeImage("CoinIcon", buy.transform(), {{0, 0.5f}, {0, 0.5f}, {40, 0}, {56, 56}},
+                  "sprites/ui/rewards/Coin.svg")
+            .raycastTarget = false;
         pack.Coin = &MakeText("Coin", buy.transform(), {{0.25f, 0}, {1, 1}, {}, {0, 0}},
                               std::to_string(Value<int>(spec, "coinPrice", 0)), 44, Color::white(), true);
     } else if (spec.contains("gemPrice")) {
-        MakeImage("GemIcon", buy.transform(), {{0, 0.5f}, {0, 0.5f}, {40, 0}, {56, 56}}, "sprites/ui/rewards/Gem.svg").raycastTarget = false;
+        MakeImage("GemIcon", buy.transform(), {{0, 0.5f}, {0, 0.5f}, {40, 0}, {56, 56}},
+                  "sprites/ui/rewards/Gem.svg")
+            .raycastTarget = false;
         pack.Gem = &MakeText("Gem", buy.transform(), {{0.25f, 0}, {1, 1}, {}, {0, 0}},
                              std::to_string(Value<int>(spec, "gemPrice", 0)), 44, Color::white(), true);
     } else {
@@ -132,11 +142,12 @@ void BuildShortPopup(Transform& popups, IAPPurchase& purchase) {
     Image& dim = MakeImage("ShortWalletPopup", popups, Box::Stretch(), "", Color{0, 0, 0, 0.7f});
     Image& panel = MakeImage("Panel", dim.transform(), Box::Centered(0, 0, 820, 560), "", kPanel);
     MakeText("Text", panel.transform(), Box::Centered(0, 110, 740, 200),
-             ShopInEnglish() ? "Not enough coins or gems." : "Không đủ xu hoặc ngọc.", 50, Color::white(), true);
+             ShopInEnglish() ? "Not enough coins or gems." : "Không đủ xu hoặc ngọc.", 50, Color::white(),
+             true);
     purchase.goToGemOrCoinPos = &MakeButton("Go", panel.transform(), Box::Centered(0, -90, 520, 130),
                                             ShopInEnglish() ? "Get more" : "Mua thêm", kBuy, 48);
-    Button& close = MakeButton("Close", panel.transform(), {{1, 1}, {1, 1}, {-20, -20}, {100, 100}, {1, 1}}, "X",
-                               Color{0.75f, 0.22f, 0.2f, 1}, 50);
+    Button& close = MakeButton("Close", panel.transform(), {{1, 1}, {1, 1}, {-20, -20}, {100, 100}, {1, 1}},
+                               "X", Color{0.75f, 0.22f, 0.2f, 1}, 50);
     Ref<GameObject> popup(&dim.gameObject());
     close.onClick.AddListener(&dim.gameObject(), "Close", [popup] {
         if (popup) popup->SetActive(false);
@@ -150,13 +161,15 @@ void BuildShortPopup(Transform& popups, IAPPurchase& purchase) {
 void BuildShopPage(Transform& page, MenuContext& menu) {
     const json config = LoadConfig("shop");
     const json packs = config.value("packs", json::array());
-    if (!packs.is_array() || packs.empty()) Debug::LogError("config/shop.json has no packs; the shop is empty");
+    if (!packs.is_array() || packs.empty())
+        Debug::LogError("config/shop.json has no packs; the shop is empty");
     BuildShopPopups(menu);
 
     GameObject& holder = MakeUiObject("IAPController", page, Box::Stretch());
     GameObject& view = MakeUiObject("ShopScroll", holder.transform(), Box::Stretch());
     GameObject& viewport = MakeUiObject("Viewport", view.transform(), Box::Stretch());
-    GameObject& content = MakeUiObject("Content", viewport.transform(), {{0, 1}, {1, 1}, {}, {0, 2000}, {0.5f, 1}});
+    GameObject& content =
+        MakeUiObject("Content", viewport.transform(), {{0, 1}, {1, 1}, {}, {0, 2000}, {0.5f, 1}});
     auto& layout = content.AddComponent<VerticalLayoutGroup>();
     layout.spacing = kSpacing;
     layout.childForceExpandHeight = false;
@@ -169,7 +182,8 @@ void BuildShopPage(Transform& page, MenuContext& menu) {
 
     // Which section each pack goes to, in index order; daily candidates share one spot.
     std::map<std::string, std::vector<int>> bySection;
-    for (size_t i = 0; i < packs.size(); ++i) bySection[Value<std::string>(packs[i], "section", "bundles")].push_back(static_cast<int>(i));
+    for (size_t i = 0; i < packs.size(); ++i)
+        bySection[Value<std::string>(packs[i], "section", "bundles")].push_back(static_cast<int>(i));
 
     IAPController& shop = holder.AddComponent<IAPController>();
     shop.iapPackObjects.resize(packs.size());

@@ -54,8 +54,12 @@ TEST_F(CardForm, ConfirmIsUsableExactlyWhileAllSixFieldsPass) {
     const struct {
         const char* field;
         const char* text;
-    } steps[] = {{"InputField_Number", "4111111111111111"}, {"InputField_Date", "1230"}, {"InputField_CVC", "12"},
-                 {"InputField_First", "Ana"},               {"InputField_Last", "Lima"}, {"InputField_Email", "ana@example.com"}};
+    } steps[] = {{"InputField_Number", "4111111111111111"},
+                 {"InputField_Date", "1230"},
+                 {"InputField_CVC", "12"},
+                 {"InputField_First", "Ana"},
+                 {"InputField_Last", "Lima"},
+                 {"InputField_Email", "ana@example.com"}};
     for (const auto& s : steps) {
         Type(CardInput(s.field), s.text);
         Step(1, 1.f / 64);
@@ -110,10 +114,11 @@ TEST_F(CardForm, LaunchSendsTheCardFieldsInOrderThenClearsThem) {
     ASSERT_EQ(launches.size(), 1u);
     std::vector<std::string> keys;
     for (const auto& [k, v] : launches[0].params)
-        if (k != "nonce" && k != "app_key" && k != "app_user_id" && k != "timestamp" && k != "signature") keys.push_back(k);
+        if (k != "nonce" && k != "app_key" && k != "app_user_id" && k != "timestamp" && k != "signature")
+            keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"app_order_id", "amount", "callback_url", "currency", "country",
-                                              "card_number", "cvc", "year", "month", "first_name", "last_name",
-                                              "email", "white_list"}));
+                                              "card_number", "cvc", "year", "month", "first_name",
+                                              "last_name", "email", "white_list"}));
     const auto& r = launches[0];
     EXPECT_EQ(Param(r, "amount"), "9.99");
     EXPECT_EQ(Param(r, "callback_url"), FunctionDefine::Instance()->cardCallbackUrl);

@@ -13,9 +13,14 @@ TEST(CreditCard, LuhnAcceptsKnownGoodNumbersAndRefusesAlteredOnes) {
     const struct {
         const char* number;
         bool valid;
-    } cases[] = {{"4111111111111111", true}, {"30569309025904", true}, {"4222222222222", true},
-                 {"5555555555554444", true}, {"4111111111111112", false}, {"30569309025905", false},
-                 {"", true},                 {"4111x11111111111", false}};
+    } cases[] = {{"4111111111111111", true},
+                 {"30569309025904", true},
+                 {"4222222222222", true},
+                 {"5555555555554444", true},
+                 {"4111111111111112", false},
+                 {"30569309025905", false},
+                 {"", true},
+                 {"4111x11111111111", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         EXPECT_EQ(CreditCard::IsLuhnValid(c.number), c.valid);
@@ -28,11 +33,9 @@ TEST(NoticeInputField, CardNumberNeedsFourteenDigitsAndTheLuhnTest) {
         const char* text;
         bool valid;
     } cases[] = {{"4111 1111 1111 1111 ", true},  // as the formatter leaves it
-                 {"4111111111111111", true},
-                 {"30569309025904", true},
+                 {"4111111111111111", true},     {"30569309025904", true},
                  {"4222222222222", false},  // Luhn-valid but 13 digits
-                 {"4111 1111 1111 1112", false},
-                 {"", false}};
+                 {"4111 1111 1111 1112", false}, {"", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const auto error = F::CardNumberError(c.text);
@@ -54,10 +57,11 @@ TEST(NoticeInputField, DateFormatterFollowsTheTypedCharacters) {
         const char* text;
         int lastLength;
         const char* result;
-    } cases[] = {{"5", 0, "05/"},  {"1", 0, "1"},     {"0", 0, "0"},    {"/", 0, ""},
-                 {"13", 1, "1"},   {"12", 1, "12/"},  {"10", 1, "10/"}, {"12", 3, "12"},  // deleting back
-                 {"0/", 1, "0"},   {"7/", 1, "07/"},  {"1/", 1, "01/"}, {"/5", 1, "/5"},  // not a number: left
-                 {"123", 2, "12/3"}, {"12/", 2, "12/"}, {"1/2", 2, "1/2"}, {"12/25", 4, "12/25"}};
+    } cases[] = {
+        {"5", 0, "05/"},    {"1", 0, "1"},     {"0", 0, "0"},     {"/", 0, ""},
+        {"13", 1, "1"},     {"12", 1, "12/"},  {"10", 1, "10/"},  {"12", 3, "12"},  // deleting back
+        {"0/", 1, "0"},     {"7/", 1, "07/"},  {"1/", 1, "01/"},  {"/5", 1, "/5"},  // not a number: left
+        {"123", 2, "12/3"}, {"12/", 2, "12/"}, {"1/2", 2, "1/2"}, {"12/25", 4, "12/25"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " after " + std::to_string(c.lastLength));
         EXPECT_EQ(NoticeInputField::FormatCardDate(c.text, c.lastLength), c.result);
@@ -69,12 +73,10 @@ TEST(NoticeInputField, DateChecksGiveTheFirstFailingMessage) {
     const struct {
         const char* text;
         const char* message;  // nullptr: valid
-    } cases[] = {{"12/24", F::kYearMessage},        {"12/25", nullptr},
-                 {"12/2100", F::kYearMessage},      {"12/2099", nullptr},
-                 {"00/30", nullptr},                {"1/25", F::kYearLengthMessage},
-                 {"122", F::kDateMessage},          {"1225", F::kDateMessage},
-                 {"12/025", F::kYearLengthMessage}, {"12//025", F::kYearMessage},
-                 {"12/2a", F::kYearMessage},        {"/1234", F::kYearMessage},
+    } cases[] = {{"12/24", F::kYearMessage},   {"12/25", nullptr},         {"12/2100", F::kYearMessage},
+                 {"12/2099", nullptr},         {"00/30", nullptr},         {"1/25", F::kYearLengthMessage},
+                 {"122", F::kDateMessage},     {"1225", F::kDateMessage},  {"12/025", F::kYearLengthMessage},
+                 {"12//025", F::kYearMessage}, {"12/2a", F::kYearMessage}, {"/1234", F::kYearMessage},
                  {"12/-1", F::kYearMessage}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -111,13 +113,14 @@ TEST(NoticeInputField, FiltersKeepOnlyEachModesCharacters) {
         NIFType mode;
         char32_t in;
         char32_t out;
-    } cases[] = {{NIFType::Email, 'A', 'a'},      {NIFType::Email, 'z', 'z'},     {NIFType::Email, '@', '@'},
-                 {NIFType::Email, '.', '.'},      {NIFType::Email, '_', '_'},     {NIFType::Email, '-', '-'},
-                 {NIFType::Email, ' ', 0},        {NIFType::Email, '+', 0},       {NIFType::CardNumber, '7', '7'},
-                 {NIFType::CardNumber, ' ', ' '}, {NIFType::CardNumber, '-', 0},  {NIFType::CreditDate, '/', '/'},
-                 {NIFType::CreditDate, '3', '3'}, {NIFType::CreditDate, '-', 0},  {NIFType::EnName, 'Q', 'Q'},
-                 {NIFType::EnName, '1', 0},       {NIFType::EnName, U'é', 0},     {NIFType::CVC, '9', '9'},
-                 {NIFType::CVC, 'a', 0}};
+    } cases[] = {
+        {NIFType::Email, 'A', 'a'},      {NIFType::Email, 'z', 'z'},    {NIFType::Email, '@', '@'},
+        {NIFType::Email, '.', '.'},      {NIFType::Email, '_', '_'},    {NIFType::Email, '-', '-'},
+        {NIFType::Email, ' ', 0},        {NIFType::Email, '+', 0},      {NIFType::CardNumber, '7', '7'},
+        {NIFType::CardNumber, ' ', ' '}, {NIFType::CardNumber, '-', 0}, {NIFType::CreditDate, '/', '/'},
+        {NIFType::CreditDate, '3', '3'}, {NIFType::CreditDate, '-', 0}, {NIFType::EnName, 'Q', 'Q'},
+        {NIFType::EnName, '1', 0},       {NIFType::EnName, U'é', 0},    {NIFType::CVC, '9', '9'},
+        {NIFType::CVC, 'a', 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + ":" + std::to_string(static_cast<int>(c.in)));
         EXPECT_EQ(NoticeInputField::FilterChar(c.mode, c.in), c.out);

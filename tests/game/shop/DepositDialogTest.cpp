@@ -142,10 +142,12 @@ TEST_F(DepositDialog, ContactButtonOpensThePercentEncodedMailWithoutAShell) {
         ServiceEmail::Body(HelperFuncs::GetUserId(), engine::Device::appVersion(), engine::Device::model(),
                            engine::Device::operatingSystem()));
     EXPECT_EQ(url, expected);
-    EXPECT_TRUE(url.starts_with("mailto:" + FunctionDefine::Instance()->serverEmail + "?subject=Contact%20us&body=ID%3A"));
+    EXPECT_TRUE(url.starts_with("mailto:" + FunctionDefine::Instance()->serverEmail +
+                                "?subject=Contact%20us&body=ID%3A"));
     EXPECT_NE(url.find("%0D%0AVersion%3A"), std::string::npos);
     EXPECT_NE(url.find(std::string(30, '-')), std::string::npos);
-    for (char c : url) EXPECT_TRUE(c > ' ' && c != '"' && c != '\'' && c != '`' && c != ';' && c != '|') << url;
+    for (char c : url)
+        EXPECT_TRUE(c > ' ' && c != '"' && c != '\'' && c != '`' && c != ';' && c != '|') << url;
 }
 
 TEST_F(DepositDialog, ContactButtonComponentSendsTheSameMailAndHidesItsPanel) {

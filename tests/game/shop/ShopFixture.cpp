@@ -29,8 +29,10 @@ void ShopTest::SetUp() {
     BuildShop();
     auto* fd = FunctionDefine::Instance();
     ASSERT_NE(fd, nullptr);
-    fd->chargeSuccessCallBackParams1.AddListener(nullptr, "test", [this](const Commodity& c) { granted.push_back(c.id); });
-    fd->chargeFailCallBackParams1.AddListener(nullptr, "test", [this](const Commodity& c) { failed.push_back(c.id); });
+    fd->chargeSuccessCallBackParams1.AddListener(nullptr, "test",
+                                                 [this](const Commodity& c) { granted.push_back(c.id); });
+    fd->chargeFailCallBackParams1.AddListener(nullptr, "test",
+                                              [this](const Commodity& c) { failed.push_back(c.id); });
     Step(1, 1.f / 64);
     ASSERT_EQ(NetWorkPayC::PayCenterManager::APIURL, centre->BaseUrl() + "/api/v1");
 }

@@ -15,12 +15,12 @@ namespace hexfall::shoptest {
 namespace {
 
 // Indexes of the authored packs (assets/config/shop.json).
-constexpr int kCoinPack1000 = 0;      // real money, 1000 coins
-constexpr int kStarter = 17;          // real money, starter bundle
-constexpr int kBombsFor1500 = 18;     // 5 bombs for 1500 coins
-constexpr int kMixFor40Gems = 22;     // 2 of each booster for 40 gems
-constexpr int kDailyFirst = 26;       // three daily candidates, 500-600 coins
-constexpr int kWeekly = 29;           // weekly bundle, 120 gems
+constexpr int kCoinPack1000 = 0;   // real money, 1000 coins
+constexpr int kStarter = 17;       // real money, starter bundle
+constexpr int kBombsFor1500 = 18;  // 5 bombs for 1500 coins
+constexpr int kMixFor40Gems = 22;  // 2 of each booster for 40 gems
+constexpr int kDailyFirst = 26;    // three daily candidates, 500-600 coins
+constexpr int kWeekly = 29;        // weekly bundle, 120 gems
 
 class ShopPage : public ShopTest {
 protected:
@@ -78,7 +78,8 @@ TEST_F(ShopPage, BoosterLabelsGiveTheirCountsAndMissingLabelsGiveNothing) {
     const struct {
         const char* label;
         int count;
-    } cases[] = {{"x10", 10}, {"X10", 0}, {"10", 10}, {"xx7", 7}, {"", 0}, {"x", 0}, {" x3 ", 3}, {"x2.5", 0}};
+    } cases[] = {{"x10", 10}, {"X10", 0}, {"10", 10},  {"xx7", 7},
+                 {"", 0},     {"x", 0},   {" x3 ", 3}, {"x2.5", 0}};
     IAPPack& mix = Pack(kMixFor40Gems);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -120,7 +121,8 @@ TEST(IAPPurchase, ScrollTargetsFollowTheStarterBundle) {
         int type;
         bool starterBought;
         float y;  // nan: no move
-    } cases[] = {{8, false, 776}, {8, true, 516}, {16, false, 213}, {16, true, 1}, {32, false, -50}, {2, true, -50}};
+    } cases[] = {{8, false, 776}, {8, true, 516},   {16, false, 213},
+                 {16, true, 1},   {32, false, -50}, {2, true, -50}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + (c.starterBought ? " bought" : ""));
         engine::ResetStatics();
@@ -148,8 +150,8 @@ TEST_F(ShopPage, PricedPackWithoutAUsablePriceIsRefused) {
     const struct {
         int pack;
         const char* price;
-    } cases[] = {{kBombsFor1500, "0"}, {kBombsFor1500, "-5"}, {kBombsFor1500, "abc"}, {kBombsFor1500, "1,500"},
-                 {kMixFor40Gems, "0"}, {kMixFor40Gems, "40 gems"}};
+    } cases[] = {{kBombsFor1500, "0"},     {kBombsFor1500, "-5"}, {kBombsFor1500, "abc"},
+                 {kBombsFor1500, "1,500"}, {kMixFor40Gems, "0"},  {kMixFor40Gems, "40 gems"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.pack) + " " + c.price);
         IAPPack& pack = Pack(c.pack);
@@ -179,8 +181,10 @@ TEST_F(ShopPage, OfferWindowsAreTwentyFourAndOneHundredSixtyEightHours) {
         const char* key;
         double hoursLater;
         bool due;
-    } cases[] = {{IAPController::kDailyKey, 23.99, false}, {IAPController::kDailyKey, 24, true},
-                 {IAPController::kWeeklyKey, 167.9, false}, {IAPController::kWeeklyKey, 168, true}};
+    } cases[] = {{IAPController::kDailyKey, 23.99, false},
+                 {IAPController::kDailyKey, 24, true},
+                 {IAPController::kWeeklyKey, 167.9, false},
+                 {IAPController::kWeeklyKey, 168, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " +" + std::to_string(c.hoursLater));
         PlayerPrefs::SetString(c.key, t0.ToString());
