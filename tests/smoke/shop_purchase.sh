@@ -58,6 +58,8 @@ pages=$(grep -c "WebViewCanvas page finished: http://127.0.0.1:[0-9]*/checkout/P
 [[ $pages -ge 2 ]] || fail "the two checkout pages did not show ($pages)"
 grep -q "LaunchPaypalCharge_PayC.order_no => PC00000001" "$log" || fail "no PayPal order was launched"
 grep -q "OnConfirm_PayC.order_no => PC00000002" "$log" || fail "no card order was launched"
+queries=$(grep -c "PayCenter Response client/orders/query" "$log" || true)
+[[ $queries -ge 2 ]] || fail "the orders were not queried ($queries replies)"
 for pack in 0 1; do
     n=$(grep -c "IAPController OnChargeSuccess index = $pack " "$log" || true)
     [[ $n -eq 1 ]] || fail "pack $pack was granted $n times"
