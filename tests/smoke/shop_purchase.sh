@@ -3,7 +3,7 @@
 # the shop page alone (--scene ShopScene), a coin pack paid with PayPal and one paid with the card form
 # (typed by the replay), each checkout page shown in the embedded web view, each order queried when the
 # page is closed and its pack granted once; the coins arrive in the wallet.
-# Args: path to hexfall, a work folder. Skips (77) without the web view backend, Xvfb or curl.
+# Args: path to hexfall, a work folder. Skips (77) without the web view backend or Xvfb.
 set -euo pipefail
 
 hexfall=${1:?path to hexfall}
@@ -12,7 +12,6 @@ script="$(cd "$(dirname "$0")/.." && pwd)/data/shop_purchase.txt"
 standin="$(dirname "$hexfall")/../tools/paycentre/paycentre-standin"
 [[ -x "$standin" ]] || { echo "shop purchase: no payment-centre stand-in built, skipped"; exit 77; }
 command -v xvfb-run >/dev/null || { echo "shop purchase: xvfb-run missing, skipped"; exit 77; }
-command -v curl >/dev/null || { echo "shop purchase: curl missing, skipped"; exit 77; }
 ldd "$hexfall" | grep -q webkit2gtk || { echo "shop purchase: built without the web view, skipped"; exit 77; }
 rm -rf "$work"
 mkdir -p "$work"
@@ -35,11 +34,22 @@ for _ in $(seq 50); do [[ -s "$work/standin.log" ]] && break; sleep 0.1; done
 host=$(head -1 "$work/standin.log")
 [[ "$host" == http://127.0.0.1:* ]] || fail "the stand-in did not start: $host"
 
+# A form POST to the stand-in's admin endpoint through bash's own TCP redirection (no HTTP tool needed).
+admin_post() {
+    local path=$1 body=$2 reply
+    exec 3<>"/dev/tcp/127.0.0.1/${host##*:}" || return 1
+    printf 'POST %s HTTP/1.0\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: %d\r\n\r\n%s' \
+        "$path" "${#body}" "$body" >&3
+    reply=$(cat <&3)
+    exec 3>&-
+    [[ "$reply" == *'"ok":true'* ]]
+}
+
 # The player pays at the centre: each order is marked paid once it exists (numbers run from PC00000001).
 (
     for n in 1 2; do
         for _ in $(seq 600); do
-            curl -s -d "order_no=PC0000000$n&status=paid" "$host/__admin/orders/mark" | grep -q '"ok":true' && break
+            admin_post /__admin/orders/mark "order_no=PC0000000$n&status=paid" && break
             sleep 0.1
         done
     done
