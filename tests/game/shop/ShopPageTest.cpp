@@ -115,18 +115,17 @@ TEST_F(ShopPage, ShortWalletOpensThePopupWhoseButtonScrollsToTheCoinPacks) {
     EXPECT_FLOAT_EQ(-coins.anchoredPosition.y, purchase->coinPacksY);
 }
 
-TEST(IAPPurchase, ScrollTargetsFollowTheStarterBundle) {
-    testing_support::LogCapture logs;
+class IAPPurchaseScroll : public testing_support::EngineTest {};
+
+TEST_F(IAPPurchaseScroll, TargetsFollowTheStarterBundle) {
     const struct {
         int type;
         bool starterBought;
-        float y;  // nan: no move
+        float y;  // -50: no move
     } cases[] = {{8, false, 776}, {8, true, 516},   {16, false, 213},
                  {16, true, 1},   {32, false, -50}, {2, true, -50}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + (c.starterBought ? " bought" : ""));
-        engine::ResetStatics();
-        engine::App app;
         PlayerPrefs::DeleteKey(IAPPurchase::kStartBundleKey);
         if (c.starterBought) PlayerPrefs::SetInt(IAPPurchase::kStartBundleKey, 1);
         GameObject& go = CreateGameObject("Shop");
@@ -134,14 +133,15 @@ TEST(IAPPurchase, ScrollTargetsFollowTheStarterBundle) {
         GameObject& content = CreateGameObject("Content", &go.transform());
         purchase.contentViewPos = &RectTransform::Of(content);
         purchase.contentViewPos->anchoredPosition.y = -50;
-        purchase.goToGemOrCoinPos = &CreateGameObject("Go").AddComponent<Button>();
+        purchase.goToGemOrCoinPos = &CreateGameObject("Go", &go.transform()).AddComponent<Button>();
         purchase.goToGemOrCoinPos->onClick.AddListener(nullptr, "x", [] {});
         purchase.returnToShopGemOrCoin(c.type);
-        for (int i = 0; i < 8; ++i) app.Step(0.125f);
+        Step(8, 0.125f);
         EXPECT_FLOAT_EQ(purchase.contentViewPos->anchoredPosition.y, c.y);
         EXPECT_EQ(purchase.goToGemOrCoinPos->onClick.listenerCount(), 0u);
+        Destroy(go);
+        Step(1, 0.125f);
     }
-    PlayerPrefs::DeleteKey(IAPPurchase::kStartBundleKey);
 }
 
 TEST_F(ShopPage, PricedPackWithoutAUsablePriceIsRefused) {
