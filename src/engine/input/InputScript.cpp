@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/TextInput.h"
 
 namespace engine {
 namespace {
@@ -59,17 +60,24 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         const auto words = Words(line);
         if (words.empty()) continue;
-        if (words.size() != 4) return fail("expected '<seconds> <press|move|release> <x> <y>'");
+        const bool typing = words.size() >= 2 && words[1] == "type";
+        if (typing && words.size() != 3) return fail("expected '<seconds> type <text>' (one word)");
+        if (!typing && words.size() != 4) return fail("expected '<seconds> <press|move|release> <x> <y>'");
         const auto time = Number(words[0]);
         if (!time || *time < 0) return fail("time must be a number of seconds, 0 or more");
         if (*time < lastTime) return fail("time goes backwards");
+        if (typing) {
+            lastTime = *time;
+            script.events_.push_back({*time, InputScriptAction::Type, {}, std::string(words[2]), lineNo});
+            continue;
+        }
         const auto action = Action(words[1]);
         if (!action) return fail("unknown action '" + std::string(words[1]) + "'");
         const auto x = Number(words[2]);
         const auto y = Number(words[3]);
         if (!x || !y) return fail("x and y must be numbers of pixels");
         lastTime = *time;
-        script.events_.push_back({*time, *action, {*x, *y}, lineNo});
+        script.events_.push_back({*time, *action, {*x, *y}, {}, lineNo});
     }
     return script;
 }
@@ -103,6 +111,10 @@ void InputScriptPlayer::FeedUntil(float seconds) {
     const auto& events = script_.events();
     while (next_ < events.size() && events[next_].time <= seconds) {
         const InputScriptEvent& e = events[next_++];
+        if (e.action == InputScriptAction::Type) {
+            TextInput::FeedText(e.text);
+            continue;
+        }
         float height = screenHeight_;
         if (height <= 0)
             if (Camera* cam = Camera::main()) height = static_cast<float>(cam->pixelHeight());

@@ -1,7 +1,8 @@
 #pragma once
 // InputScript: timed pointer events read from plain text, played into Input as if a mouse made them.
 // One event a line: "<seconds> <press|move|release> <x> <y>", x and y in window pixels from the top-left
-// corner (as a screenshot shows them); '#' starts a comment; blank lines are skipped. Times are seconds
+// corner (as a screenshot shows them), or "<seconds> type <text>", typed text (one word, no spaces) for the
+// focused input field; '#' starts a comment; blank lines are skipped. Times are seconds
 // of unscaled time since the run began and must not go backwards. See docs/input-script.md.
 
 #include <optional>
@@ -14,12 +15,13 @@
 
 namespace engine {
 
-enum class InputScriptAction { Press, Move, Release };
+enum class InputScriptAction { Press, Move, Release, Type };
 
 struct InputScriptEvent {
     float time = 0;  // unscaled seconds since the start of the run
     InputScriptAction action = InputScriptAction::Move;
     Vector2 pixel{};  // window pixels, origin top-left, y down
+    std::string text;  // Type: the typed text
     int line = 0;     // line number in the text, for messages
 };
 

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/TextInput.h"
 #include "support/Harness.h"
 
 namespace engine {
@@ -38,6 +40,8 @@ TEST(InputScript, RefusesMalformedLinesWithTheirNumber) {
         {"1 press 1 2\n0.5 move 1 2", "line 2: time goes backwards"},
         {"0 move 1 nan", "line 1: x and y"},
         {"0 move 1e40 2", "line 1: x and y"},
+        {"0 type", "line 1: expected '<seconds> type"},
+        {"0 type two words", "line 1: expected '<seconds> type"},
     };
     for (const auto& [text, why] : cases) {
         SCOPED_TRACE(text);
@@ -84,6 +88,26 @@ TEST_F(InputScriptPlay, PressAndReleaseInOneFrameStillCountAsBoth) {
     EXPECT_TRUE(Input::GetMouseButton(0));  // held for that one frame
     Step(1, 0.125f);
     EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+TEST_F(InputScriptPlay, TypedTextReachesTheNextFrameAndLeavesThePointerAlone) {
+    auto script = InputScript::Parse("0.1 move 7 3\n0.2 type ana@example.com # the e-mail field\n0.3 type 42");
+    ASSERT_TRUE(script);
+    ASSERT_EQ(script->events()[1].action, InputScriptAction::Type);
+    EXPECT_EQ(script->events()[1].text, "ana@example.com");
+    EventSystem::Get();  // latches typed text at the start of each frame
+    InputScriptPlayer::Start(std::move(*script), 10);
+    Step(1, 0.125f);  // 0.125: the move is fed
+    const Vector2 pointer = Input::mousePosition();
+    Step(1, 0.125f);  // 0.25: the first text is fed at the end of this frame
+    EXPECT_TRUE(TextInput::frame().empty());
+    Step(1, 0.125f);
+    ASSERT_EQ(TextInput::frame().size(), 1u);
+    EXPECT_EQ(TextInput::frame()[0].text, "ana@example.com");
+    Step(1, 0.125f);
+    ASSERT_EQ(TextInput::frame().size(), 1u);
+    EXPECT_EQ(TextInput::frame()[0].text, "42");
+    EXPECT_EQ(Input::mousePosition(), pointer);
 }
 
 }  // namespace
