@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/frame/PlayerPrefsConst.h"
 #include "game/frame/SoundManager.h"
-#include "game/menu/SupportMail.h"
+#include "game/shop/DepositInfoUI.h"
 
 namespace hexfall {
 
@@ -74,7 +74,7 @@ void PopupSetting::OnButtonLanguageClick() {
     LocalizationSettings::SetSelectedLocale(locale);
 }
 
-void PopupSetting::SendEmail() { OpenSupportMail(); }
+void PopupSetting::SendEmail() { DepositInfoUI::SendServiceEmail(); }
 
 void PopupSetting::RefreshBGMButton() {
     RefreshButton(BGMButton, PlayerPrefsConst::MUTEBGM, PlayerPrefsConst::VOLUMEBGM, BGMPlaySprite, BGMMuteSprite);

@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "game/payments/FunctionDefine.h"
 #include "game/payments/HelperFuncs.h"
+#include "game/payments/PaymentSettings.h"
 
 namespace hexfall::ServiceEmail {
 
@@ -15,7 +16,8 @@ std::string Body(int32_t userId, const std::string& version, const std::string& 
 
 std::string Address() {
     const FunctionDefine* fd = FunctionDefine::Instance();
-    const std::string to = fd ? fd->serverEmail : PaymentSettings{}.serverEmail;
+    // The live kit's address, else the one the settings give (file and environment).
+    const std::string to = fd && !fd->serverEmail.empty() ? fd->serverEmail : PaymentSettings::Load().serverEmail;
     const std::string body = Body(HelperFuncs::GetUserId(), engine::Device::appVersion(),
                                   engine::Device::model(), engine::Device::operatingSystem());
     return engine::Device::BuildMailto(to, "Contact us", body);

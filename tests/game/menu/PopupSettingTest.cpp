@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/frame/PlayerPrefsConst.h"
 #include "game/frame/SoundManager.h"
-#include "game/menu/SupportMail.h"
+#include "game/payments/PaymentSettings.h"
 #include "scenes/MenuPages.h"
 #include "scenes/SceneKit.h"
 #include "support/Harness.h"
@@ -104,7 +104,7 @@ TEST_F(PopupSettingTest, MailButtonOpensAPercentEncodedSupportMail) {
     root->transform().Find("Panel")->Find("Contact")->GetComponent<Button>()->onClick.Invoke();
     ASSERT_EQ(opened.size(), 1u);
     const std::string& url = opened[0];
-    EXPECT_EQ(url.rfind("mailto:" + SupportMailAddress() + "?subject=Contact%20us&body=ID%3A0%0D%0AVersion%3A", 0),
+    EXPECT_EQ(url.rfind("mailto:" + PaymentSettings::Load().serverEmail + "?subject=Contact%20us&body=ID%3A0%0D%0AVersion%3A", 0),
               0u)
         << url;
     EXPECT_NE(url.find("%0D%0A------------------------------%0D%0APlease%20tell%20us%20how%20can%20we%20help%20you%3A"),
