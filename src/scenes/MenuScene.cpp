@@ -12,6 +12,7 @@
 #include "game/frame/UIEvent.h"
 #include "game/menu/HomeController.h"
 #include "game/menu/MenuLanguageText.h"
+#include "game/menu/ScreenEffects.h"
 #include "game/menu/SwipController.h"
 #include "game/menu/TopButtonController.h"
 #include "scenes/LevelMapScene.h"
@@ -303,9 +304,11 @@ MenuManager& BuildMainMenu(Canvas& canvas, Image& fade) {
     GameObject& strip = MakeUiObject("LevelPages", view.transform(), Box::Stretch());
     GameObject& barHolder = MakeUiObject("Navigation", root, Box::Stretch());
     GameObject& popups = MakeUiObject("Popups", root, Box::Stretch());
-    Image& fadeIn = MakeImage("FadeIn", root, Box::Stretch(), "", Color{0, 0, 0, 0});
+    // Black over the menu as it opens; it fades out and switches itself off, letting every pointer through.
+    Image& fadeIn = MakeImage("FadeIn", root, Box::Stretch(), "", Color::black());
     fadeIn.raycastTarget = false;
     fadeIn.gameObject().SetActive(false);
+    fadeIn.gameObject().AddComponent<FadeInScripts>().img = &fadeIn;
     fade.transform().SetAsLastSibling();
 
     GameObject& managerGo = CreateGameObject("MenuManager");

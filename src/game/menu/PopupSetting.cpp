@@ -29,6 +29,12 @@ void RefreshButton(const Ref<Button>& button, const char* muteKey, const char* v
     image->setSprite(muted ? mute : play);
 }
 
+// The label is logged so that a replay or a bug report shows which language the player saw.
+void ShowLanguage(const Ref<Text>& label, const char* name) {
+    label->setText(name);
+    Debug::Log(std::string("Settings language: ") + name);
+}
+
 }  // namespace
 
 void PopupSetting::OnEnable() {
@@ -42,8 +48,8 @@ void PopupSetting::OnEnable() {
 void PopupSetting::Start() {
     if (!btnLanguages) return;
     const int flag = PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE);
-    if (flag == 0) btnLanguages->setText(kEnglishLabel);
-    if (flag == 1) btnLanguages->setText(kVietnameseLabel);
+    if (flag == 0) ShowLanguage(btnLanguages, kEnglishLabel);
+    if (flag == 1) ShowLanguage(btnLanguages, kVietnameseLabel);
 }
 
 void PopupSetting::ToggleBGM() {
@@ -70,7 +76,7 @@ void PopupSetting::OnButtonLanguageClick() {
     const bool toEnglish = PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) != 0;
     const int locale = toEnglish ? 0 : 1;
     PlayerPrefs::SetInt(PlayerPrefsConst::CHANGELANGUAGE, locale);
-    if (btnLanguages) btnLanguages->setText(toEnglish ? kEnglishLabel : kVietnameseLabel);
+    if (btnLanguages) ShowLanguage(btnLanguages, toEnglish ? kEnglishLabel : kVietnameseLabel);
     LocalizationSettings::SetSelectedLocale(locale);
 }
 

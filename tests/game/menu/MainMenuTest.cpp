@@ -10,11 +10,13 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/BankSystem.h"
+#include "game/frame/GameScenes.h"
 #include "game/frame/PlayerPrefsConst.h"
 #include "game/frame/UIEvent.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/SwipController.h"
 #include "game/menu/TopButtonController.h"
+#include "scenes/FrameScenes.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SceneKit.h"
 #include "support/Harness.h"
@@ -180,6 +182,36 @@ TEST_F(MainMenu, StartShowsTheWalletOnEveryPageAtNinetyFramesAndSwitchesTheFadeO
 
     BankSystem::Instance()->DepositCoin(1000000);
     expectShown("1000120", "7");  // no separators
+}
+
+TEST_F(MainMenu, EveryVisitFadesInFromBlackWithoutHoldingThePointer) {
+    scenes::RegisterFrameScenes();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        app().world().LoadSceneNow(GameScenes::MenuScene);
+        Step(1, 1.f / 64);
+        auto* menu = FindObjectOfType<MenuManager>();
+        ASSERT_TRUE(menu && menu->FadeIn);
+        Image* overlay = menu->FadeIn->GetComponent<Image>();
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_TRUE(menu->FadeIn->activeSelf());
+        EXPECT_GT(overlay->color().a, 0.9f);
+        EXPECT_EQ(overlay->color().r + overlay->color().g + overlay->color().b, 0.f);
+        EXPECT_FALSE(overlay->raycastTarget);
+
+        // While it is still dark the top bar's settings button opens the settings.
+        Transform* popups = menu->FadeIn->transform().parent()->Find("Popups");
+        ASSERT_NE(popups, nullptr);
+        GameObject& settings = popups->Find("PopupSetting")->gameObject();
+        Press(Px(988, 1920 - 89));
+        Release();
+        EXPECT_GT(overlay->color().a, 0.f);
+        EXPECT_TRUE(settings.activeSelf());
+
+        Step(6, 0.0625f);  // 0.52 s since the menu started
+        EXPECT_FLOAT_EQ(overlay->color().a, 0.f);
+        EXPECT_FALSE(menu->FadeIn->activeSelf());
+    }
 }
 
 TEST_F(MainMenu, HeroAndInventorySubTabsOpenOnlyAboveLevelNine) {
