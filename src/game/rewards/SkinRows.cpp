@@ -84,7 +84,7 @@ void SkinUnlockableUI::Init(std::shared_ptr<const SkinSO> value) {
     gameObject().SetActive(!(skin->IsHidden() && !isUnlocked));
 }
 
-void SkinUnlockableUI::GetUnlockAndEquipStatus(const std::string& getId) {
+void UnlockableRowState::GetUnlockAndEquipStatus(const std::string& getId) {
     SkinDataCollection* collection = Collection();
     isUnlocked = collection && collection->GetSkinUnlockStatus(getId);
     isEquiped = collection && collection->GetSkinEquipStatus(getId);
@@ -215,12 +215,6 @@ void ThemeBallUI::Init(std::shared_ptr<const ThemeSO> value) {
         SetButtonAction(*this, &ThemeBallUI::OpenPurchase);
     if (isEquiped) SetSkinEquippedState();
     gameObject().SetActive(!theme->IsHidden());
-}
-
-void ThemeBallUI::GetUnlockAndEquipStatus(const std::string& getId) {
-    SkinDataCollection* collection = Collection();
-    isUnlocked = collection && collection->GetSkinUnlockStatus(getId);
-    isEquiped = collection && collection->GetSkinEquipStatus(getId);
 }
 
 void ThemeBallUI::SetSkinEquippedState() {

@@ -58,7 +58,8 @@ public:
     virtual const SkinSO* Unlockable() const = 0;
 };
 
-class SkinUnlockableUI final : public SkinUI, public ISkinUnlockable {
+// The lock, tick and button of an unlockable row, and its two flags.
+class UnlockableRowState : public ISkinUnlockable {
 public:
     Ref<GameObject> tick;
     Ref<GameObject> _lock;
@@ -66,7 +67,6 @@ public:
     bool isUnlocked = false;
     bool isEquiped = false;
 
-    void Init(std::shared_ptr<const SkinSO> value) override;
     GameObject* Tick() const override { return tick.get(); }
     GameObject* Lock() const override { return _lock.get(); }
     engine::Button* Button() const override { return btn.get(); }
@@ -75,6 +75,11 @@ public:
     bool IsEquiped() const override { return isEquiped; }
     void IsEquiped(bool value) override { isEquiped = value; }
     void GetUnlockAndEquipStatus(const std::string& getId) override;
+};
+
+class SkinUnlockableUI final : public SkinUI, public UnlockableRowState {
+public:
+    void Init(std::shared_ptr<const SkinSO> value) override;
     void SetSkinEquippedState() override;
     void SetEquippedSkin() override;
     void Equip() override;
@@ -120,23 +125,9 @@ protected:
     std::vector<Ref<SkinUI>> taken;
 };
 
-class ThemeBallUI final : public ThemeUI, public ISkinUnlockable {
+class ThemeBallUI final : public ThemeUI, public UnlockableRowState {
 public:
-    Ref<GameObject> tick;
-    Ref<GameObject> _lock;
-    Ref<engine::Button> btn;
-    bool isUnlocked = false;
-    bool isEquiped = false;
-
     void Init(std::shared_ptr<const ThemeSO> value) override;
-    GameObject* Tick() const override { return tick.get(); }
-    GameObject* Lock() const override { return _lock.get(); }
-    engine::Button* Button() const override { return btn.get(); }
-    bool IsUnlocked() const override { return isUnlocked; }
-    void IsUnlocked(bool value) override { isUnlocked = value; }
-    bool IsEquiped() const override { return isEquiped; }
-    void IsEquiped(bool value) override { isEquiped = value; }
-    void GetUnlockAndEquipStatus(const std::string& getId) override;
     void SetSkinEquippedState() override;
     void SetEquippedSkin() override;
     void Equip() override;
