@@ -31,6 +31,7 @@
 #include "game/board/TextContainer.h"
 #include "game/board/Trajectory.h"
 #include "game/board/WallSettings.h"
+#include "scenes/BattleScene.h"
 #include "scenes/BoardBoosters.h"
 #include "scenes/LevelUiScene.h"
 #include "scenes/SceneKit.h"
@@ -445,7 +446,8 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     AddRenderer(bg, "", "Background", 0);
     bg.AddComponent<BoardBackground>();
     CreateGameObject("SaveLevel").AddComponent<SaveLevel>();  // the won flag of the played level
-    CreateGameObject("GameplayBGM").AddComponent<GameplayBGM>();
+    // The boss scene plays the boss music instead (BuildBattle).
+    if (!boss) CreateGameObject("GameplayBGM").AddComponent<GameplayBGM>();
 
     const float gridSpan = HexMetrics::LocalX(config.gridWidth - 1, 1);  // an odd row reaches furthest
     const float halfInner = HexMetrics::kColumnStep / 2;
@@ -509,6 +511,7 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     push.moveCameraEase = EaseFromName(config.moveCameraEase);
     push.moveCamAfterShoot = config.moveCamAfterShoot;
     push.moveCamAfterShootBall = EaseFromName(config.moveCamAfterShootBall);
+    if (boss) BuildBattle();
     BuildLevelUi(boss);
     BuildRewardFlyIn();
 }
