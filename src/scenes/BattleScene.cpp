@@ -7,7 +7,9 @@
 #include "game/battle/BossBGM.h"
 #include "game/battle/EffectApplier.h"
 #include "game/battle/GameStateManager.h"
+#include "game/board/LevelData.h"
 #include "game/frame/BossEvent.h"
+#include "game/frame/GameplayEvent.h"
 #include "scenes/BattleActors.h"
 #include "scenes/BattleHudScene.h"
 #include "scenes/SceneKit.h"
@@ -33,6 +35,22 @@ void RideWithCamera(GameObject& fighter, Transform* camera, Vector3 local) {
     fighter.transform().SetParent(camera, false);
     fighter.transform().setLocalPosition({local.x, local.y, -camera->position().z});
 }
+
+// One log line per outcome of the fight, for scripted runs and bug reports.
+class BattleOutcomeLog final : public Component {
+protected:
+    void Awake() override {
+        BossEvent::OnGameWin().AddListener(this, "won", [] { Debug::Log("Boss fight won: level " + LevelName()); });
+        GameplayEvent::OnGameOver().AddListener(this, "lost",
+                                                [] { Debug::Log("Boss fight lost: level " + LevelName()); });
+    }
+
+private:
+    static std::string LevelName() {
+        const LevelData* level = LevelDataHolder::LevelData();
+        return level ? level->LevelName() : "?";
+    }
+};
 
 }  // namespace
 
@@ -73,6 +91,7 @@ void BuildBattle() {
         plain.boss = boss.gameObject().GetComponent<BossStateManager>();
     }
     CreateGameObject("BossBGM").AddComponent<BossBGM>();
+    CreateGameObject("BattleOutcomeLog").AddComponent<BattleOutcomeLog>();
 }
 
 }  // namespace hexfall::scenes

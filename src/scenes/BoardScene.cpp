@@ -461,7 +461,9 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
                 WallPosition::Left, WallFunction::Reflect);
     AddWallRule(BuildWall("WallRight", config.wallRight, {fieldHalf + t / 2, sideY}, {t, sideHeight}, false, false),
                 WallPosition::Right, WallFunction::Reflect);
-    AddWallRule(BuildWall("WallBottom", "", {0, config.wallBottomY}, {2 * (fieldHalf + t), t}, true, true),
+    // Falling balls are triggers and may drift out past the side walls: the end-of-fall line reaches far
+    // beyond them, or such a ball would never end its drop (and the turn).
+    AddWallRule(BuildWall("WallBottom", "", {0, config.wallBottomY}, {8 * (fieldHalf + t), t}, true, true),
                 WallPosition::Bottom, WallFunction::Destroy);
 
     LevelData* data = LevelDataHolder::LevelData();
