@@ -31,6 +31,7 @@
 #include "game/board/TextContainer.h"
 #include "game/board/Trajectory.h"
 #include "game/board/WallSettings.h"
+#include "scenes/BattleScene.h"
 #include "scenes/BoardBoosters.h"
 #include "scenes/LevelUiScene.h"
 #include "scenes/SceneKit.h"
@@ -445,7 +446,8 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     AddRenderer(bg, "", "Background", 0);
     bg.AddComponent<BoardBackground>();
     CreateGameObject("SaveLevel").AddComponent<SaveLevel>();  // the won flag of the played level
-    CreateGameObject("GameplayBGM").AddComponent<GameplayBGM>();
+    // The boss scene plays the boss music instead (BuildBattle).
+    if (!boss) CreateGameObject("GameplayBGM").AddComponent<GameplayBGM>();
 
     const float gridSpan = HexMetrics::LocalX(config.gridWidth - 1, 1);  // an odd row reaches furthest
     const float halfInner = HexMetrics::kColumnStep / 2;
@@ -459,7 +461,9 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
                 WallPosition::Left, WallFunction::Reflect);
     AddWallRule(BuildWall("WallRight", config.wallRight, {fieldHalf + t / 2, sideY}, {t, sideHeight}, false, false),
                 WallPosition::Right, WallFunction::Reflect);
-    AddWallRule(BuildWall("WallBottom", "", {0, config.wallBottomY}, {2 * (fieldHalf + t), t}, true, true),
+    // Falling balls are triggers and may drift out past the side walls: the end-of-fall line reaches far
+    // beyond them, or such a ball would never end its drop (and the turn).
+    AddWallRule(BuildWall("WallBottom", "", {0, config.wallBottomY}, {8 * (fieldHalf + t), t}, true, true),
                 WallPosition::Bottom, WallFunction::Destroy);
 
     LevelData* data = LevelDataHolder::LevelData();
@@ -509,6 +513,7 @@ void BuildBoardScene(Scene& /*scene*/, bool boss) {
     push.moveCameraEase = EaseFromName(config.moveCameraEase);
     push.moveCamAfterShoot = config.moveCamAfterShoot;
     push.moveCamAfterShootBall = EaseFromName(config.moveCamAfterShootBall);
+    if (boss) BuildBattle();
     BuildLevelUi(boss);
     BuildRewardFlyIn();
 }

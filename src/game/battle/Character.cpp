@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "game/battle/DefaultStats.h"
+#include "game/battle/EffectUIManager.h"
 #include "game/battle/ElementHelper.h"
 #include "game/frame/CustomDebug.h"
 
@@ -204,7 +205,22 @@ void Character::ApplyEffects(const std::map<EffectType, int>& effects) {
             default:  // heals, mana and freeze travel as events of their own
                 break;
         }
+        RefreshEffectIcon(type);
     }
+}
+
+void Character::RefreshEffectIcon(EffectType type) {
+    EffectUIManager* hud = EffectUIManager::Instance();
+    EffectUI* icon = hud ? hud->IconOf(side_, type) : nullptr;
+    if (!icon) return;
+    if (type == EffectType::Crit) {
+        icon->UpdateUI(critEffect_->TurnDuration(), critEffect_->CurrentStage());
+        return;
+    }
+    for (Effect* e : GetAllEffects())
+        if (e->EffectType() == type)
+            if (auto* stackable = dynamic_cast<EffectStackable*>(e))
+                icon->UpdateUI(stackable->TurnDuration(), stackable->CurrentStack());
 }
 
 void Character::EffectPassTurn() {

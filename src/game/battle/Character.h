@@ -98,7 +98,8 @@ public:
     virtual void ApplyHeal(int /*stack*/) {}
     // ManaPerBall mana per tally unit.
     virtual void ApplyManaRegen(int stack);
-    // Applies effect stacks (type -> count) to this fighter's effects.
+    // Applies effect stacks (type -> count) to this fighter's effects; each applied type refreshes the
+    // side's icon of that type in the HUD at once.
     virtual void ApplyEffects(const std::map<EffectType, int>& effects);
     // Sends this fighter's effect list to the HUD (nothing in the base).
     virtual void EffectUIUpdate() {}
@@ -122,6 +123,8 @@ protected:
     void CreateEffects();
     // The class name that log lines carry ("Player", "Boss").
     virtual const char* ClassName() const = 0;
+    // The side's HUD icon of that type shows the effect's turns and stacks (the crit icon its stage).
+    void RefreshEffectIcon(EffectType type);
     // Shared outgoing formula: crit over chance, buffs and debuffs, then the part factors.
     DamagePair OutputDamage(float chance, float physicalFactor, float elementalFactor);
 

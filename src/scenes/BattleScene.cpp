@@ -1,0 +1,97 @@
+#include "scenes/BattleScene.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "game/battle/BossBGM.h"
+#include "game/battle/EffectApplier.h"
+#include "game/battle/GameStateManager.h"
+#include "game/board/LevelData.h"
+#include "game/frame/BossEvent.h"
+#include "game/frame/GameplayEvent.h"
+#include "scenes/BattleActors.h"
+#include "scenes/BattleHudScene.h"
+#include "scenes/SceneKit.h"
+
+namespace hexfall::scenes {
+namespace {
+
+using json = nlohmann::json;
+
+Vector3 ReadPoint(const json& j, const char* key, Vector3 fallback) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+        return fallback;
+    return {(*it)[0].get<float>(), (*it)[1].get<float>(), 0};
+}
+
+// Keeps a fighter at `local` from the camera (z brought back to the board's plane).
+void RideWithCamera(GameObject& fighter, Transform* camera, Vector3 local) {
+    if (!camera) {
+        fighter.transform().setPosition(local);
+        return;
+    }
+    fighter.transform().SetParent(camera, false);
+    fighter.transform().setLocalPosition({local.x, local.y, -camera->position().z});
+}
+
+// One log line per outcome of the fight, for scripted runs and bug reports.
+class BattleOutcomeLog final : public Component {
+protected:
+    void Awake() override {
+        BossEvent::OnGameWin().AddListener(this, "won", [] { Debug::Log("Boss fight won: level " + LevelName()); });
+        GameplayEvent::OnGameOver().AddListener(this, "lost",
+                                                [] { Debug::Log("Boss fight lost: level " + LevelName()); });
+    }
+
+private:
+    static std::string LevelName() {
+        const LevelData* level = LevelDataHolder::LevelData();
+        return level ? level->LevelName() : "?";
+    }
+};
+
+}  // namespace
+
+void PlainHeroAction::Awake() {
+    BossEvent::OnPlayerActionStart().AddListener(this, &PlainHeroAction::Play);
+}
+
+void PlainHeroAction::Play() {
+    StartCoroutine(Act());
+}
+
+Routine PlainHeroAction::Act() {
+    if (GameStateManager* loop = GameStateManager::Instance())
+        EffectApplier::ApplyEffect(CharacterType::Player, loop->BallsDestroyed());
+    co_await WaitForSeconds{hitDelay};
+    if (Player* p = hero.get()) p->DealDamage();
+    if (BossStateManager* b = boss.get()) b->ToHurtState();
+    co_await WaitForSeconds{endDelay};
+    BossEvent::OnPlayerActionEnd().Invoke();
+}
+
+void BuildBattle() {
+    const json battle = LoadConfig("boss").value("battle", json::object());
+    Canvas& canvas = MakeCanvas("BattleCanvas", static_cast<int>(ConfigFloat(battle, "canvasOrder", 10)));
+    BuildBattleHud(canvas.transform());
+
+    Camera* cam = Camera::main();
+    Transform* camera = cam ? &cam->transform() : nullptr;
+    Player& hero = BuildHero(ReadPoint(battle, "heroPosition", {-7.5f, -17.5f, 0}));
+    RideWithCamera(hero.gameObject(), camera, ReadPoint(battle, "heroPosition", {-7.5f, -17.5f, 0}));
+    Boss& boss = BuildBossActor(ReadPoint(battle, "bossPosition", {6.5f, 16.5f, 0}));
+    RideWithCamera(boss.gameObject(), camera, ReadPoint(battle, "bossPosition", {6.5f, 16.5f, 0}));
+
+    // A hero whose picture has no animator cannot play its own action: the scene plays a plain one.
+    if (!hero.gameObject().GetComponentInChildren<Animator>(true)) {
+        auto& plain = CreateGameObject("PlainHeroAction").AddComponent<PlainHeroAction>();
+        plain.hero = &hero;
+        plain.boss = boss.gameObject().GetComponent<BossStateManager>();
+    }
+    CreateGameObject("BossBGM").AddComponent<BossBGM>();
+    CreateGameObject("BattleOutcomeLog").AddComponent<BattleOutcomeLog>();
+}
+
+}  // namespace hexfall::scenes
