@@ -2,14 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "game/battle/BossBGM.h"
-#include "game/battle/EffectApplier.h"
 #include "game/battle/GameStateManager.h"
 #include "game/board/LevelData.h"
 #include "game/frame/BossEvent.h"
 #include "game/frame/GameplayEvent.h"
+#include "game/gear/PlayerController.h"
 #include "scenes/BattleActors.h"
 #include "scenes/BattleHudScene.h"
 #include "scenes/SceneKit.h"
@@ -54,24 +53,6 @@ private:
 
 }  // namespace
 
-void PlainHeroAction::Awake() {
-    BossEvent::OnPlayerActionStart().AddListener(this, &PlainHeroAction::Play);
-}
-
-void PlainHeroAction::Play() {
-    StartCoroutine(Act());
-}
-
-Routine PlainHeroAction::Act() {
-    if (GameStateManager* loop = GameStateManager::Instance())
-        EffectApplier::ApplyEffect(CharacterType::Player, loop->BallsDestroyed());
-    co_await WaitForSeconds{hitDelay};
-    if (Player* p = hero.get()) p->DealDamage();
-    if (BossStateManager* b = boss.get()) b->ToHurtState();
-    co_await WaitForSeconds{endDelay};
-    BossEvent::OnPlayerActionEnd().Invoke();
-}
-
 void BuildBattle() {
     const json battle = LoadConfig("boss").value("battle", json::object());
     Canvas& canvas = MakeCanvas("BattleCanvas", static_cast<int>(ConfigFloat(battle, "canvasOrder", 10)));
@@ -79,17 +60,13 @@ void BuildBattle() {
 
     Camera* cam = Camera::main();
     Transform* camera = cam ? &cam->transform() : nullptr;
+    // A boss level opened straight away (no menu visit yet) still fights with real hero stats.
+    PlayerController::EnsureHeroStatsSaved();
     Player& hero = BuildHero(ReadPoint(battle, "heroPosition", {-7.5f, -17.5f, 0}));
     RideWithCamera(hero.gameObject(), camera, ReadPoint(battle, "heroPosition", {-7.5f, -17.5f, 0}));
     Boss& boss = BuildBossActor(ReadPoint(battle, "bossPosition", {6.5f, 16.5f, 0}));
     RideWithCamera(boss.gameObject(), camera, ReadPoint(battle, "bossPosition", {6.5f, 16.5f, 0}));
 
-    // A hero whose picture has no animator cannot play its own action: the scene plays a plain one.
-    if (!hero.gameObject().GetComponentInChildren<Animator>(true)) {
-        auto& plain = CreateGameObject("PlainHeroAction").AddComponent<PlainHeroAction>();
-        plain.hero = &hero;
-        plain.boss = boss.gameObject().GetComponent<BossStateManager>();
-    }
     CreateGameObject("BossBGM").AddComponent<BossBGM>();
     CreateGameObject("BattleOutcomeLog").AddComponent<BattleOutcomeLog>();
 }

@@ -9,26 +9,6 @@
 
 namespace hexfall::scenes {
 
-// A hero action for a hero picture that has no clips to drive its own: on OnPlayerActionStart the
-// hero's tally becomes mana and effects, the hero hits once after hitDelay (the boss's hurt reaction
-// with it) and the action ends endDelay later (seconds of game time).
-class PlainHeroAction final : public Component {
-public:
-    Ref<Player> hero;
-    Ref<BossStateManager> boss;
-    float hitDelay = 0.4f;
-    float endDelay = 0.6f;
-
-    // Listener of OnPlayerActionStart.
-    void Play();
-
-protected:
-    void Awake() override;
-
-private:
-    Routine Act();
-};
-
 // Builds the fight into the boss scene being built; call after the board's camera exists.
 void BuildBattle();
 

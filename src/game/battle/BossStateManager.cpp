@@ -1,5 +1,8 @@
 #include "game/battle/BossStateManager.h"
 
+#include "game/battle/AnimationStrings.h"
+#include "game/battle/PlayerAnimationEvent.h"
+
 #include <cmath>
 
 #include "game/battle/Boss.h"
@@ -16,11 +19,7 @@ const Color kMagenta{1, 0, 1, 1};
 const Color kRed{1, 0, 0, 1};
 }  // namespace
 
-const std::vector<std::string>& BossStateManager::BossParameters() {
-    static const std::vector<std::string> names = {"isIdle", "isDead",  "isAttack", "isSkill", "isRage",
-                                                   "isUltimate", "isHurt", "isEntry", "isBuffed"};
-    return names;
-}
+const std::vector<std::string>& BossStateManager::BossParameters() { return AnimationStrings::listBossAnimations; }
 
 BossStateManager::BossStateManager()
     : idleState(std::make_unique<BossIdleState>()),
@@ -64,7 +63,7 @@ void BossStateManager::AddEventListener() {
     BossAnimation::OnAttackAnimEnd().AddListener(this, &BossStateManager::FromAttackToIdle);
     BossAnimation::OnHurtAnimEnd().AddListener(this, &BossStateManager::FromHurtToIdle);
     BossEvent::OnBossDead().AddListener(this, &BossStateManager::ToDeathState);
-    // The hero's hit frame reaches ToHurtState through the hero's animation-event channel.
+    PlayerAnimationEvent::OnAttackHit().AddListener(this, &BossStateManager::ToHurtState);
 }
 
 void BossStateManager::RemoveEventListner() {

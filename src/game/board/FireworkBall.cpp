@@ -35,8 +35,10 @@ void FireworkBall::Update() {
             return;
         }
     const LevelData* data = LevelDataHolder::LevelData();
+    // The turn loop keeps a reference to the tally it is given, so the empty one must outlive the raise.
+    static const std::map<BallColor, int> kNoTally;
     if (data && data->IsBossLevel())
-        BossEvent::OnShootBallTurnEnd().Invoke(std::map<BallColor, int>{});
+        BossEvent::OnShootBallTurnEnd().Invoke(kNoTally);
     else
         GameplayEvent::OnAllFieldActionsEnd().Invoke();
     HelperEvent::OnHelperDeactivated().Invoke();

@@ -111,8 +111,10 @@ void WallSettings::EndTurn(const char* path) {
     // Without the field there is no tally to report, but the shot must still end.
     Debug::LogWarning(std::string("No LevelField for the wall: ") + path);
     const LevelData* data = LevelDataHolder::LevelData();
+    // The turn loop keeps a reference to the tally it is given, so the empty one must outlive the raise.
+    static const std::map<BallColor, int> kNoTally;
     if (data && data->IsBossLevel())
-        BossEvent::OnShootBallTurnEnd().Invoke(std::map<BallColor, int>{});
+        BossEvent::OnShootBallTurnEnd().Invoke(kNoTally);
     else
         GameplayEvent::OnAllFieldActionsEnd().Invoke();
     HelperEvent::OnHelperDeactivated().Invoke();

@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "game/battle/PlayerStateMachine.h"
 #include "game/battle/BossBGM.h"
 #include "game/battle/BossStateManager.h"
 #include "game/battle/DragonCtrl.h"
@@ -43,8 +44,8 @@ TEST_F(BossSceneTest, BossLevelBringsBothFightersTheHudAndTheBossMusic) {
     EXPECT_NE(FindObjectOfType<EffectUIManager>(), nullptr);
     EXPECT_NE(FindObjectOfType<BossBGM>(), nullptr);
     EXPECT_EQ(FindObjectOfType<GameplayBGM>(), nullptr);
-    // The hero on main has no animated picture yet: the scene plays its action.
-    EXPECT_NE(FindObjectOfType<scenes::PlainHeroAction>(), nullptr);
+    // The hero plays its own action through its state machine.
+    EXPECT_NE(hero->gameObject().GetComponent<PlayerStateMachine>(), nullptr);
     // Both fighters follow the camera's scroll.
     Camera* cam = Camera::main();
     ASSERT_NE(cam, nullptr);
