@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "game/gear/EquipmentDataController.h"
 #include "game/gear/ExchangeCoin.h"
 #include "game/gear/GachaController.h"
@@ -87,10 +88,11 @@ GameObject& BuildResults(Transform& root, GachaController& gacha) {
     Transform& p = panel.transform();
     Label("Title", p, Box::Centered(0, 360, 900, 100), "Your rewards", "Phần thưởng", 64, kGold);
     GameObject& single = MakeUiObject("Single", p, Box::Centered(0, 60, 200, 200));
-    GameObject& ten = MakeUiObject("Ten", p, Box::Centered(0, 40, 960, 400));
+    // Ten cells in two rows of five, inside the panel's inner frame.
+    GameObject& ten = MakeUiObject("Ten", p, Box::Centered(0, 40, 860, 400));
     auto& grid = ten.AddComponent<GridLayoutGroup>();
-    grid.cellSize = {180, 180};
-    grid.spacing = {8, 16};
+    grid.cellSize = {160, 160};
+    grid.spacing = {12, 16};
     grid.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid.constraintCount = 5;
     grid.childAlignment = TextAnchor::MiddleCenter;
@@ -110,13 +112,20 @@ GameObject& BuildResults(Transform& root, GachaController& gacha) {
 void DrawColumn(Transform& panel, float x, const char* en, const char* vi, GachaController& gacha, bool weapon) {
     Label(std::string(weapon ? "Weapon" : "Armor") + "Heading", panel, Box::Centered(x, -40, 420, 80), en, vi, 52,
           kGold);
-    Button& one = LabelledButton(weapon ? "WeaponOnce" : "ArmorOnce", panel, Box::Centered(x, -170, 400, 140),
-                                 "x1   20", "x1   20", kButton, 50);
-    Button& tenButton = LabelledButton(weapon ? "WeaponTen" : "ArmorTen", panel, Box::Centered(x, -340, 400, 140),
-                                       "x10   200", "x10   200", kButton, 50);
-    for (Button* b : {&one, &tenButton})
+    // Inside the panel's inner frame; the price stays left of the gem drawn at the button's right end.
+    Button& one = LabelledButton(weapon ? "WeaponOnce" : "ArmorOnce", panel, Box::Centered(x, -170, 360, 140),
+                                 "x1   20", "x1   20", kButton, 46);
+    Button& tenButton = LabelledButton(weapon ? "WeaponTen" : "ArmorTen", panel, Box::Centered(x, -340, 360, 140),
+                                       "x10   200", "x10   200", kButton, 46);
+    for (Button* b : {&one, &tenButton}) {
         MakeImage("Gem", b->transform(), {{1, 0.5f}, {1, 0.5f}, {-50, 0}, {70, 70}}, "sprites/ui/rewards/Gem.svg")
             .raycastTarget = false;
+        if (Transform* label = b->transform().Find("Label")) {
+            RectTransform& rt = RectTransform::Of(label->gameObject());
+            rt.sizeDelta = {-100, 0};
+            rt.anchoredPosition = {-45, 0};
+        }
+    }
     if (weapon) {
         one.onClick.AddListener(&gacha, &GachaController::GachaWeapon);
         tenButton.onClick.AddListener(&gacha, &GachaController::GachaTenTimes);
@@ -127,7 +136,7 @@ void DrawColumn(Transform& panel, float x, const char* en, const char* vi, Gacha
 }
 
 GameObject& BuildExchange(Transform& root, GameObject& shortOfGems) {
-    Image& panel = Modal("ExchangeCoin", root, 900, 820);
+    Image& panel = Modal("ExchangeCoin", root, 900, 900);
     Transform& p = panel.transform();
     GameObject& window = p.parent()->gameObject();
     Label("Title", p, Box::Centered(0, 300, 820, 100), "Exchange gems for coins", "Đổi đá quý lấy vàng", 54, kGold);
@@ -139,8 +148,8 @@ GameObject& BuildExchange(Transform& root, GameObject& shortOfGems) {
     Button& minus = MakeButton("Decrease", p, Box::Centered(-200, -110, 120, 120), "-", kButton, 72);
     Text& steps = MakeText("Amount", p, Box::Centered(0, -110, 220, 110), "1", 64, Color::white(), true);
     Button& plus = MakeButton("Increase", p, Box::Centered(200, -110, 120, 120), "+", kButton, 72);
-    Button& confirm = LabelledButton("Confirm", p, Box::Centered(-160, -290, 280, 120), "Exchange", "Đổi", kGreen);
-    Button& close = LabelledButton("Close", p, Box::Centered(160, -290, 280, 120), "Close", "Đóng", kRed);
+    Button& confirm = LabelledButton("Confirm", p, Box::Centered(-160, -300, 280, 120), "Exchange", "Đổi", kGreen);
+    Button& close = LabelledButton("Close", p, Box::Centered(160, -300, 280, 120), "Close", "Đóng", kRed);
     CloseOnClick(close, window);
 
     ExchangeCoin& exchange = window.AddComponent<ExchangeCoin>();
@@ -179,8 +188,8 @@ GameObject& BuildGachaScreen(Transform& parent) {
     gacha.gacha = LoadGachaTable([](const std::string& id) {
         return EquipmentDataController::Instance()->GetEquipmentDataSO(id);
     });
-    DrawColumn(p, -240, "Weapons", "Vũ Khí", gacha, true);
-    DrawColumn(p, 240, "Armour", "Giáp", gacha, false);
+    DrawColumn(p, -215, "Weapons", "Vũ Khí", gacha, true);
+    DrawColumn(p, 215, "Armour", "Giáp", gacha, false);
 
     Button& exchangeButton = LabelledButton("Exchange", p, Box::Centered(-220, -560, 380, 130), "Gems to coins",
                                             "Đổi vàng", kGreen, 42);

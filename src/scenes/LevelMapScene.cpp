@@ -170,9 +170,10 @@ LevelList& BuildLevelMap(Transform& parent, Image* fade, std::vector<std::shared
     GameObject& rocks = MakeUiObject("Rocks", content.transform(), path);
     GameObject& buttons = MakeUiObject("Levels", content.transform(), path);
 
+    GameObject& gacha = MakeGachaEntry(page.transform());
+    // After the gacha entry: the introduction dialogue must draw over it.
     GameObject& dialogue = CreateGameObject("DialogueBox", &page.transform());
     dialogue.SetActive(false);  // the introduction dialogue hangs here once it exists
-    GameObject& gacha = MakeGachaEntry(page.transform());
     Text& starting = MakeText("Transition", page.transform(), Box::Centered(0, 0, 900, 140), "Loading level...",
                               64, kGold, true);
     starting.gameObject().SetActive(false);

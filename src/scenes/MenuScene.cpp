@@ -141,10 +141,11 @@ PageParts MakePage(Transform& strip, int index, const std::string& name, const s
     return parts;
 }
 
-// The page's name at the right of its balance bar.
+// The page's name at the right of its balance bar, in the room the gem pill leaves (the longest
+// name must not run back over the pill).
 void MakePageTitle(PageParts& parts, const char* english, const char* vietnamese) {
-    MakeLabel("Title", parts.topBar->transform(), {{1, 0.5f}, {1, 0.5f}, {-30, -4}, {300, 100}, {1, 0.5f}},
-              english, vietnamese, 44, kGold);
+    MakeLabel("Title", parts.topBar->transform(), {{1, 0.5f}, {1, 0.5f}, {-24, -4}, {300, 100}, {1, 0.5f}},
+              english, vietnamese, 36, kGold);
 }
 
 struct TabArt {
@@ -181,7 +182,7 @@ void MakeTabBar(Transform& root, MenuManager& manager) {
     Image& navIcon = Art("NavIcon", highlight.transform(), Box::Centered(0, 26, 136, 136), kTabs[kHomePage].icon);
     navIcon.preserveAspect = true;
     Text& navText = MakeText("NavText", highlight.transform(), {{0, 0}, {1, 0}, {0, 18}, {0, 56}, {0.5f, 0}},
-                             MenuManager::TabLabel(0).value_or(""), 32, kGold, true);
+                             MenuManager::TabLabel(0).value_or(""), 28, kGold, true);
     manager.NavItem = &RectTransform::Of(highlight.gameObject());
     manager.NavIcon = &navIcon;
     manager.NavText = &navText;

@@ -34,10 +34,10 @@ Prefab MakeAchievementRowTemplate() {
             Image& icon = MakeImage("Icon", row, {{0, 0.5f}, {0, 0.5f}, {110, 0}, {170, 170}});
             icon.preserveAspect = true;
             icon.raycastTarget = false;
-            Text& about = MakeText("Description", row, {{0, 1}, {1, 1}, {215, -30}, {-455, 80}, {0, 1}}, "",
-                                   38, Color::white(), true);
+            Text& about = MakeText("Description", row, {{0, 1}, {1, 1}, {215, -30}, {-515, 80}, {0, 1}}, "",
+                                   34, Color::white(), true);
             about.alignment = TextAnchor::MiddleLeft;
-            Slider& bar = MakeBar("Progress", row, {{0, 0}, {1, 0}, {215, 60}, {-455, 36}, {0, 0.5f}},
+            Slider& bar = MakeBar("Progress", row, {{0, 0}, {1, 0}, {215, 60}, {-555, 36}, {0, 0.5f}},
                                   kBarBack, kBarFill);
             bar.setWholeNumbers(true);
             Text& count = MakeText("ProgressText", bar.transform(), Box::Stretch(), "", 28);

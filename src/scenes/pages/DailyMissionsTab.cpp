@@ -88,10 +88,10 @@ BonusWidgets MakeBonusPanel(Transform& parent) {
     w.picture->preserveAspect = true;
     w.picture->raycastTarget = false;
     Text& caption =
-        MakeText("BonusCaption", t, {{0, 1}, {1, 1}, {215, -30}, {-455, 70}, {0, 1}},
-                 Vietnamese() ? "Hoàn thành mọi nhiệm vụ" : "Complete every mission", 38, kGold, true);
+        MakeText("BonusCaption", t, {{0, 1}, {1, 1}, {215, -30}, {-555, 70}, {0, 1}},
+                 Vietnamese() ? "Hoàn thành mọi nhiệm vụ" : "Complete every mission", 34, kGold, true);
     caption.alignment = TextAnchor::MiddleLeft;
-    w.bar = &MakeBar("BonusProgress", t, {{0, 0}, {1, 0}, {215, 70}, {-455, 40}, {0, 0.5f}}, kBarBack,
+    w.bar = &MakeBar("BonusProgress", t, {{0, 0}, {1, 0}, {215, 70}, {-555, 40}, {0, 0.5f}}, kBarBack,
                      kBonusFill);
     w.bar->setWholeNumbers(true);
     w.text = &MakeText("BonusText", w.bar->transform(), Box::Stretch(), "", 30);

@@ -14,9 +14,25 @@ namespace {
 
 const Color kGold{1.f, 0.84f, 0.30f, 1};
 const Color kTabOn{0.55f, 0.42f, 0.95f, 1};
+const Color kTabOff{0.20f, 0.16f, 0.38f, 1};
 constexpr float kTabBarHeight = 140;
 constexpr float kCardWidth = 220;
 constexpr float kCardHeight = 290;
+
+// Lights the tab whose content is shown, however it was chosen (its button or the home page's
+// calendar entry).
+class DailyTabLook final : public Component {
+  public:
+    Ref<Image> dailyTab, missionTab;
+    Ref<GameObject> dailyContent;
+
+    void LateUpdate() override {
+        if (!dailyContent) return;
+        const bool daily = dailyContent->activeSelf();
+        if (dailyTab) dailyTab->setColor(daily ? kTabOn : kTabOff);
+        if (missionTab) missionTab->setColor(daily ? kTabOff : kTabOn);
+    }
+};
 
 bool English() {
     return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0;
@@ -125,6 +141,10 @@ void BuildDailyPage(Transform& page, MenuContext& menu) {
     popup.m_btMission = &missionTab;
     popup.m_obDailyContent = &daily;
     popup.m_obMissionContent = &missions;
+    auto& look = popupGo.AddComponent<DailyTabLook>();
+    look.dailyTab = dailyTab.GetComponent<Image>();
+    look.missionTab = missionTab.GetComponent<Image>();
+    look.dailyContent = &daily;
 }
 
 }  // namespace hexfall::scenes

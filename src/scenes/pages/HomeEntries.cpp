@@ -110,7 +110,13 @@ GameObject& BuildWheelPanel(Transform& popups) {
     PrizeWheel& wheel = BuildWheel(body, config);
 
     Button& spin = MakeButton("SpinButton", body, Box::Centered(0, -520, 520, 150), "", Color{0.85f, 0.25f, 0.3f, 1});
-    Text& spinText = MakeText("SpinText", spin.transform(), {{0, 0}, {1, 1}, {}, {-60, 0}}, "", 30, Color::white(), true);
+    // The wheel sets the label's authored sizes (24 to 30), too small on this button: the label is drawn
+    // at 1.6 times, in a box of 370x140 canvas units left of the price.
+    constexpr float kSpinTextScale = 1.6f;
+    Text& spinText = MakeText("SpinText", spin.transform(),
+                              Box::Centered(-45, 0, 370 / kSpinTextScale, 140 / kSpinTextScale), "", 30,
+                              Color::white(), true);
+    spinText.transform().setLocalScale({kSpinTextScale, kSpinTextScale, 1});
     GameObject& coinGo = MakeUiObject("CoinGO", spin.transform(), {{1, 0.5f}, {1, 0.5f}, {-30, 0}, {200, 90}, {1, 0.5f}});
     MakeImage("CoinIcon", coinGo.transform(), {{0, 0.5f}, {0, 0.5f}, {0, 0}, {80, 80}, {0, 0.5f}},
               "sprites/ui/rewards/Coin.svg")
@@ -172,6 +178,8 @@ void BuildHomeEntries(HomeBars& bars, MenuContext& menu) {
         // The menu context may not outlive the build: keep its page mover by value.
         button.onClick.AddListener(&button, "open", [movePage = menu.movePage] {
             if (movePage) movePage(2);
+            // The daily page may have been left on its missions; the calendar is what this opens.
+            if (auto* daily = FindObjectOfType<PopupReward>()) daily->OnButtonDailyClick();
         });
     }
 

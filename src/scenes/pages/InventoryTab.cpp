@@ -163,9 +163,16 @@ PopUpRewardEquipmentController& BuildBundlePopup(Transform& popups, const nlohma
     bundle.RarityRarmor = r3;
     bundle.armorAvatar = a3;
 
-    EquipmentDataController* owner = EquipmentDataController::Instance();
+    // Read from the definitions themselves: inside a scene build the equipment owner has not woken yet,
+    // so its catalogue is still empty when the menu is built.
+    const EquipmentCatalogue catalogue = LoadEquipmentCatalogue(EquipmentDataController::kResourceFolder);
+    auto find = [&catalogue](const std::string& id) -> std::shared_ptr<EquipmentDataSO> {
+        for (const auto& so : catalogue.equipment)
+            if (so->id == id) return so;
+        return nullptr;
+    };
     for (const auto& id : config.value("equipmentSetLevel9", nlohmann::json::array())) {
-        auto so = id.is_string() ? owner->GetEquipmentDataSO(id.get<std::string>()) : nullptr;
+        auto so = id.is_string() ? find(id.get<std::string>()) : nullptr;
         if (so) {
             bundle.equipmentSetLevel9.push_back(std::move(so));
         } else {

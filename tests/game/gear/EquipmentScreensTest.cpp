@@ -289,5 +289,25 @@ TEST_F(EquipmentScreens, GachaScreenDrawsIntoItsResultPopup) {
     EXPECT_TRUE(gacha->popUpTab->activeInHierarchy());
 }
 
+// As the menu scene is built: the equipment owner is first looked up inside the scene build, so it
+// has not read its catalogue yet when the bundle popup is made.
+TEST_F(GearTest, BundleBuiltInsideASceneBuildHoldsItsFourPieces) {
+    Canvas& canvas = scenes::MakeCanvas("Canvas");
+    GameObject& tab = scenes::MakeUiObject("InventoryTab", canvas.transform(), scenes::Box::Stretch());
+    GameObject& popups = scenes::MakeUiObject("Popups", canvas.transform(), scenes::Box::Stretch());
+    scenes::MenuContext menu;
+    menu.popups = &popups.transform();
+    app().world().BeginBuild();
+    EquipmentDataController::Instance();
+    scenes::BuildInventoryTab(tab.transform(), menu);
+    app().world().EndBuild();
+    Step(1);
+    auto* bundle = popups.GetComponentInChildren<PopUpRewardEquipmentController>(true);
+    ASSERT_TRUE(bundle);
+    std::vector<std::string> ids;
+    for (const auto& piece : bundle->equipmentSetLevel9) ids.push_back(piece ? piece->id : "none");
+    EXPECT_EQ(ids, (std::vector<std::string>{"BWoR1", "MWoR1", "SWoR1", "AWoR1"}));
+    EXPECT_FALSE(logs.Contains("Bundle: no equipment definition"));
+}
 }  // namespace
 }  // namespace hexfall
