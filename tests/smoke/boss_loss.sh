@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# A boss level played in a real window under Xvfb with the plain hero action of the boss scene, driven
+# A boss level played in a real window under Xvfb, the hero and the boss fighting it out, driven
 # by tests/data/boss_fight.txt: level 30, which the hero loses: the boss's attacks bring the hero's
 # health to zero.
-# The hero's record is written by a short headless menu visit first, as a player's first menu visit does.
+# The player is past the first level's guide (a boss level is reached only after it).
 # Args: path to hexfall, a work folder.
 set -euo pipefail
 
@@ -18,8 +18,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 
 fail() { echo "boss loss: $*" >&2; exit 1; }
 
-"$hexfall" --headless --scene MenuScene --frames 30 --data-dir "$work/data" >"$work/menu.log" 2>&1 ||
-    fail "the menu visit failed"
+mkdir -p "$work/data"
+echo '{"DoneTutorial":{"t":"i","v":1}}' >"$work/data/prefs.json"
 timeout 285 xvfb-run -a -s "-screen 0 540x960x24" "$hexfall" --level 30 --seed 7 --frames 5000 \
     --input-script "$script" --data-dir "$work/data" --screenshot "$work/end.png" >"$work/run.log" 2>&1 || {
     tail -40 "$work/run.log"
