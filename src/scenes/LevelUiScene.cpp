@@ -55,8 +55,10 @@ void Bind(Button& button, T* target, M method) {
 
 void BuildGameOver(Transform& canvas, UIController& ui) {
     GameObject& panel = Panel("GameOverUI", canvas, Pick("Out of shots!", "Hết lượt bắn!"));
-    MakeText("Offer", panel.transform(), Box::Centered(0, 220, 700, 140),
-             Pick("5 more shots for 100 coins?", "Thêm 5 lượt bắn với 100 xu?"), 44);
+    Text& offer = MakeText("Offer", panel.transform(), Box::Centered(0, 220, 700, 140),
+                           Pick("5 more shots for 100 coins?", "Thêm 5 lượt bắn với 100 xu?"), 44);
+    ui.continueOffer = &offer.gameObject();
+    ui.gameOverTitle = panel.transform().Find("Title")->gameObject().GetComponent<Text>();
     Button& playOn = PanelButton("PlayOn", panel.transform(), 40, Pick("Continue", "Tiếp tục"), kGreen);
     Ref<GameObject> panelRef = &panel;
     playOn.onClick.AddListener(&ui, "PlayOn", [&ui, panelRef] { ui.PlayOn(panelRef.get()); });

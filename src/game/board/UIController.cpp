@@ -77,6 +77,12 @@ Routine UIController::DelayedGameOver() {
     if (boardCleared) co_return;
     SetShown(GameOverUI, true);
     SetShown(playOnButton, !heroDefeated);
+    if (heroDefeated) {
+        SetShown(continueOffer, false);
+        if (gameOverTitle)
+            gameOverTitle->setText(PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0 ? "The hero has fallen!"
+                                                                                              : "Anh hùng đã gục ngã!");
+    }
     PopupOn();
 }
 

@@ -5,6 +5,7 @@
 // pause and tip panels and the home and try-again exits.
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/Common.h"
 
 namespace hexfall {
@@ -64,6 +65,9 @@ public:
     int CountBall = 0;
     // The continue button of the game-over panel, hidden when the continue is not offered.
     Ref<GameObject> playOnButton;
+    // The game-over panel's title and its continue offer: a fallen hero gets its own title and no offer.
+    Ref<Text> gameOverTitle;
+    Ref<GameObject> continueOffer;
 
 private:
     void StartGameOverPanel();

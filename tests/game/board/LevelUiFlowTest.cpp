@@ -145,6 +145,8 @@ TEST_F(LevelUiFlow, BossLossByHealthOffersNoContinue) {
         ASSERT_TRUE(Shown("GameOverUI"));
         EXPECT_EQ(Shown("PlayOn"), !c.byHealth);
         EXPECT_EQ(ui->IsContinueOffered(), !c.byHealth);
+        EXPECT_EQ(Shown("Offer"), !c.byHealth);
+        EXPECT_EQ(ui->gameOverTitle->text(), c.byHealth ? "The hero has fallen!" : "Out of shots!");
         EXPECT_TRUE(Shown("TryAgain"));
         EXPECT_TRUE(Shown("Home"));
         ui->PlayOn(GameObject::Find("GameOverUI"));
