@@ -33,8 +33,7 @@ void DialogueUI::Start() {
     if (!typewriteEffect) typewriteEffect = gameObject().GetComponent<TypewriteEffect>();
     CloseDialogueBox();
     // Read the table ahead of the first line; lookups go through the string database either way.
-    StringDatabase::GetLocalizedStringAsync(kTable, dia.dialogueKeys.empty() ? "" : dia.dialogueKeys.front(),
-                                            [this](const std::string&) { stringTable = true; }, this);
+    stringTable = StringDatabase::GetTable(kTable) != nullptr;
     ShowDialogue(dia);
     PlayerPrefs::SetInt(PlayerPrefsConst::DONEDIA, 0);
 }

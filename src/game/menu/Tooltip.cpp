@@ -8,9 +8,12 @@
 
 namespace hexfall {
 
-void TolltipController::Start() {
+void TolltipController::Start() { StartCoroutine(LoadThenFill()); }
+
+Routine TolltipController::LoadThenFill() {
     // The table is read off the first frame, then the rows are made.
-    StringDatabase::GetLocalizedStringAsync(kTable, "", [this](const std::string&) { FillRows(); }, this);
+    co_await NextFrame{};
+    FillRows();
 }
 
 void TolltipController::FillRows() {

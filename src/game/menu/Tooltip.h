@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/routine/Routine.h"
 #include "game/Common.h"
 
 namespace hexfall {
@@ -34,6 +35,7 @@ public:
     void Start() override;
 
 private:
+    Routine LoadThenFill();
     void FillRows();
 };
 
