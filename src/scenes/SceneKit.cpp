@@ -2,6 +2,8 @@
 
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace hexfall::scenes {
 
@@ -81,6 +83,26 @@ Button& MakeButton(const std::string& name, Transform& parent, const Box& box, c
     Button& b = bg.gameObject().AddComponent<Button>();
     if (!label.empty()) MakeText("Label", bg.transform(), Box::Stretch(), label, fontSize, Color::white(), true);
     return b;
+}
+
+RectTransform& MakeScrollColumn(const std::string& name, Transform& parent, const Box& box, float spacing,
+                                RectOffset padding) {
+    Image& view = MakeImage(name, parent, box, "", Color{1, 1, 1, 0});
+    view.gameObject().AddComponent<RectMask2D>();
+    ScrollRect& scroll = view.gameObject().AddComponent<ScrollRect>();
+    scroll.horizontal = false;
+    scroll.movementType = MovementType::Clamped;
+    GameObject& content = MakeUiObject("Content", view.transform(), {{0, 1}, {1, 1}, {}, {0, 0}, {0.5f, 1}});
+    content.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    auto& list = content.AddComponent<VerticalLayoutGroup>();
+    list.padding = padding;
+    list.spacing = spacing;
+    list.childControlWidth = list.childControlHeight = false;
+    list.childForceExpandWidth = list.childForceExpandHeight = false;
+    list.childAlignment = TextAnchor::UpperCenter;
+    RectTransform& rt = RectTransform::Of(content);
+    scroll.setContent(&rt);
+    return rt;
 }
 
 Slider& MakeBar(const std::string& name, Transform& parent, const Box& box, Color background, Color fill) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Common.h"
@@ -47,6 +48,10 @@ Text& MakeText(const std::string& name, Transform& parent, const Box& box, const
 // A button with a background image and a centred label (label may be empty).
 Button& MakeButton(const std::string& name, Transform& parent, const Box& box, const std::string& label,
                    Color background, int fontSize = 44);
+// A masked, clamped vertical scroll view named `name` filling box; its content is a centred column of
+// rows (spacing and padding in canvas units) that grows with them. Returns the content.
+RectTransform& MakeScrollColumn(const std::string& name, Transform& parent, const Box& box, float spacing,
+                                RectOffset padding = {20, 20, 10, 30});
 // A horizontal bar: background box, fill box following the value (0..1 by default); not draggable.
 Slider& MakeBar(const std::string& name, Transform& parent, const Box& box, Color background, Color fill);
 

@@ -2,8 +2,6 @@
 // theme rows, and the purchase window over the whole menu.
 
 #include "engine/ui/Layout.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "game/frame/PlayerPrefsConst.h"
 #include "game/rewards/Backpack.h"
 #include "game/rewards/SkinDataController.h"
@@ -111,20 +109,10 @@ Prefab GroupRowTemplate() {
 
 // A scrolling column of theme rows for one kind.
 BackpackTabUI& MakeKindTab(Transform& parent, SkinType kind, Prefab rowTemplate) {
-    Image& view = MakeImage("Tab" + std::to_string(static_cast<int>(kind)), parent, Box::Stretch(), "", kClear);
-    view.gameObject().AddComponent<RectMask2D>();
-    ScrollRect& scroll = view.gameObject().AddComponent<ScrollRect>();
-    scroll.horizontal = false;
-    GameObject& content = MakeUiObject("Content", view.transform(), {{0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1}});
-    auto& column = content.AddComponent<VerticalLayoutGroup>();
-    column.spacing = 30;
-    column.padding = {0, 0, 20, 40};
-    column.childControlWidth = column.childControlHeight = false;
-    column.childForceExpandWidth = column.childForceExpandHeight = false;
-    column.childAlignment = TextAnchor::UpperCenter;
-    content.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    scroll.setContent(&RectTransform::Of(content));
-    BackpackTabUI& tab = view.gameObject().AddComponent<BackpackTabUI>();
+    RectTransform& content = MakeScrollColumn("Tab" + std::to_string(static_cast<int>(kind)), parent, Box::Stretch(),
+                                              30, {0, 0, 20, 40});
+    GameObject& view = content.transform().parent()->gameObject();
+    BackpackTabUI& tab = view.AddComponent<BackpackTabUI>();
     tab.skinType = kind;
     tab.rowTemplate = std::move(rowTemplate);
     tab.content = &content.transform();

@@ -103,22 +103,7 @@ BonusWidgets MakeBonusPanel(Transform& parent) {
 
 // A vertical scroll view filling the box; returns the content, which grows with its rows.
 RectTransform& MakeRowList(Transform& parent, const Box& box) {
-    Image& view = MakeImage("MissionScroll", parent, box, "", Color{1, 1, 1, 0});
-    view.gameObject().AddComponent<RectMask2D>();
-    ScrollRect& scroll = view.gameObject().AddComponent<ScrollRect>();
-    scroll.horizontal = false;
-    scroll.movementType = MovementType::Clamped;
-    GameObject& content = MakeUiObject("Content", view.transform(), {{0, 1}, {1, 1}, {}, {0, 0}, {0.5f, 1}});
-    content.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    auto& list = content.AddComponent<VerticalLayoutGroup>();
-    list.padding = {20, 20, 10, 30};
-    list.spacing = 20;
-    list.childControlWidth = list.childControlHeight = false;
-    list.childForceExpandWidth = list.childForceExpandHeight = false;
-    list.childAlignment = TextAnchor::UpperCenter;
-    RectTransform& rt = RectTransform::Of(content);
-    scroll.setContent(&rt);
-    return rt;
+    return MakeScrollColumn("MissionScroll", parent, box, 20);
 }
 
 }  // namespace
