@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/shop/IAPController.h"
 #include "game/shop/IAPPack.h"
@@ -166,8 +167,12 @@ void BuildShopPage(Transform& page, MenuContext& menu) {
     BuildShopPopups(menu);
 
     GameObject& holder = MakeUiObject("IAPController", page, Box::Stretch());
-    GameObject& view = MakeUiObject("ShopScroll", holder.transform(), Box::Stretch());
+    // A clear backdrop so that a drag starting between the cards scrolls the page too; the viewport clips
+    // the cards, which would otherwise show above and below the page's own box while scrolled.
+    GameObject& view =
+        MakeImage("ShopScroll", holder.transform(), Box::Stretch(), "", Color{1, 1, 1, 0}).gameObject();
     GameObject& viewport = MakeUiObject("Viewport", view.transform(), Box::Stretch());
+    viewport.AddComponent<RectMask2D>();
     GameObject& content =
         MakeUiObject("Content", viewport.transform(), {{0, 1}, {1, 1}, {}, {0, 2000}, {0.5f, 1}});
     auto& layout = content.AddComponent<VerticalLayoutGroup>();
