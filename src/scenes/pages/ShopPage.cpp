@@ -2,6 +2,7 @@
 // scroll view (starter bundle, daily and weekly offers, coins, gems, bundles, booster packs), the page
 // components IAPController and IAPPurchase, the short-wallet popup and the payment screens.
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -41,6 +42,13 @@ T Value(const json& j, const char* key, T fallback) {
         return it->is_number() ? it->template get<T>() : fallback;
 }
 
+// A card's title stays on one line in its 300-unit box: long ones (the daily offers) get a smaller font.
+int TitleSize(const std::string& title) {
+    const auto letters =
+        std::count_if(title.begin(), title.end(), [](char ch) { return (ch & 0xC0) != 0x80; });
+    return letters > 14 ? 26 : 34;
+}
+
 struct Section {
     const char* key;
     const char* en;
@@ -69,8 +77,8 @@ IAPPack& MakePackCard(Transform& parent, const json& spec, int index, Vector2 at
     const std::string iconPath =
         icon.starts_with("shop/") ? "sprites/" + icon + ".svg" : "sprites/ui/" + icon + ".svg";
     MakeImage("Icon", c, Box::Centered(0, 110, 150, 150), iconPath).raycastTarget = false;
-    MakeText("Title", c, Box::Centered(0, 10, 300, 60), Pick(spec.value("title", json::array())), 34, kGold,
-             true);
+    const std::string title = Pick(spec.value("title", json::array()));
+    MakeText("Title", c, Box::Centered(0, 10, 300, 60), title, TitleSize(title), kGold, true);
 
     const json boosters = spec.value("boosters", json::object());
     const struct {
@@ -142,10 +150,11 @@ void PlaceInSection(IAPPack& pack, int i, int count) {
 void BuildShortPopup(Transform& popups, IAPPurchase& purchase) {
     Image& dim = MakeImage("ShortWalletPopup", popups, Box::Stretch(), "", Color{0, 0, 0, 0.7f});
     Image& panel = MakeImage("Panel", dim.transform(), Box::Centered(0, 0, 820, 560), "", kPanel);
-    MakeText("Text", panel.transform(), Box::Centered(0, 110, 740, 200),
+    // The message sits below the close button's corner, the button below the message.
+    MakeText("Text", panel.transform(), Box::Centered(0, 40, 740, 160),
              ShopInEnglish() ? "Not enough coins or gems." : "Không đủ xu hoặc ngọc.", 50, Color::white(),
              true);
-    purchase.goToGemOrCoinPos = &MakeButton("Go", panel.transform(), Box::Centered(0, -90, 520, 130),
+    purchase.goToGemOrCoinPos = &MakeButton("Go", panel.transform(), Box::Centered(0, -150, 520, 130),
                                             ShopInEnglish() ? "Get more" : "Mua thêm", kBuy, 48);
     Button& close = MakeButton("Close", panel.transform(), {{1, 1}, {1, 1}, {-20, -20}, {100, 100}, {1, 1}},
                                "X", Color{0.75f, 0.22f, 0.2f, 1}, 50);
