@@ -377,5 +377,39 @@ TEST_F(ShopPage, DragStartedBetweenTheCardsScrollsThePage) {
     EXPECT_LE(moved, 400);
 }
 
+TEST_F(ShopPage, PopupPartsLeaveEachOtherRoom) {
+    RenderSystem::Get().SetBackend(std::make_unique<NullRenderBackend>(540, 960));
+    CreditCardUI::Instance()->gameObject().SetActive(true);
+    purchase->popUpTab->SetActive(true);
+    Step(1, 1.f / 64);
+    auto box = [&](const std::string& path) {
+        Transform* t = popups->Find(path.substr(0, path.find('/')));
+        for (size_t at = path.find('/'); t && at != std::string::npos;) {
+            const size_t next = path.find('/', at + 1);
+            t = t->Find(path.substr(at + 1, next == std::string::npos ? next : next - at - 1));
+            at = next;
+        }
+        EXPECT_NE(t, nullptr) << path;
+        return t ? RectTransform::Of(t->gameObject()).GetWorldCorners() : std::array<Vector3, 4>{};
+    };
+    const std::string content = "CreditCardUI/No_Main/ScrollView/Viewport/Content/";
+    const std::pair<std::string, std::string> apart[] = {
+        {content + "InputField_Number/Notice", content + "InputField_Date/Title"},
+        {content + "InputField_Date/Notice", content + "InputField_CVC/Title"},
+        {content + "InputField_CVC/Notice", content + "InputField_First/Title"},
+        {content + "InputField_First/Notice", content + "InputField_Last/Title"},
+        {content + "InputField_Last/Notice", content + "InputField_Email/Title"},
+        {content + "InputField_Email/Notice", "CreditCardUI/No_Main/OnConfirm"},
+        {"ShortWalletPopup/Panel/Text", "ShortWalletPopup/Panel/Close"},
+        {"ShortWalletPopup/Panel/Text", "ShortWalletPopup/Panel/Go"},
+    };
+    for (const auto& [first, second] : apart) {
+        SCOPED_TRACE(first + " / " + second);
+        const auto a = box(first), b = box(second);  // bottom-left and top-right are corners 0 and 2
+        const bool overlap = a[0].x < b[2].x && b[0].x < a[2].x && a[0].y < b[2].y && b[0].y < a[2].y;
+        EXPECT_FALSE(overlap);
+    }
+}
+
 }  // namespace
 }  // namespace hexfall::shoptest
