@@ -69,12 +69,13 @@ void BuildDeposit(Transform& popups) {
     root.AddComponent<DepositInfoUI>();
 }
 
-// One card-form field: title, input box with its text, and the notice with its marks below.
+// One card-form field: title, input box with its text, and the notice with its marks below. Fields are
+// 200 units apart: title (4 + 46), box (96) and notice (2 + 40) leave a gap before the next title.
 void BuildCardField(Transform& content, const char* name, float y, int limit) {
-    GameObject& field = MakeUiObject(name, content, {{0.5f, 1}, {0.5f, 1}, {0, y}, {840, 120}, {0.5f, 1}});
+    GameObject& field = MakeUiObject(name, content, {{0.5f, 1}, {0.5f, 1}, {0, y}, {840, 96}, {0.5f, 1}});
     Image& box = field.AddComponent<Image>();
     box.setColor(kField);
-    MakeText("Title", field.transform(), {{0, 1}, {1, 1}, {0, 8}, {0, 50}, {0.5f, 0}}, "", 36, kGold, true)
+    MakeText("Title", field.transform(), {{0, 1}, {1, 1}, {0, 4}, {0, 46}, {0.5f, 0}}, "", 36, kGold, true)
         .alignment = TextAnchor::LowerLeft;
     Text& text = MakeText("Text", field.transform(), {{0, 0}, {1, 1}, {20, 0}, {-40, 0}}, "", 48, kInk);
     text.alignment = TextAnchor::MiddleLeft;
@@ -82,10 +83,10 @@ void BuildCardField(Transform& content, const char* name, float y, int limit) {
     input.setTextComponent(&text);
     input.setCharacterLimit(limit);
     GameObject& notice =
-        MakeUiObject("Notice", field.transform(), {{0, 0}, {1, 0}, {0, -6}, {0, 46}, {0.5f, 1}});
-    MakeText("W", notice.transform(), {{0, 0}, {0, 1}, {20, 0}, {40, 0}}, "x", 40, kRed, true);
-    MakeText("R", notice.transform(), {{0, 0}, {0, 1}, {20, 0}, {40, 0}}, "v", 40, kGreen, true);
-    Text& message = MakeText("Text", notice.transform(), {{0, 0}, {1, 1}, {40, 0}, {-80, 0}}, "", 30,
+        MakeUiObject("Notice", field.transform(), {{0, 0}, {1, 0}, {0, -2}, {0, 40}, {0.5f, 1}});
+    MakeText("W", notice.transform(), {{0, 0}, {0, 1}, {20, 0}, {40, 0}}, "x", 34, kRed, true);
+    MakeText("R", notice.transform(), {{0, 0}, {0, 1}, {20, 0}, {40, 0}}, "v", 34, kGreen, true);
+    Text& message = MakeText("Text", notice.transform(), {{0, 0}, {1, 1}, {40, 0}, {-80, 0}}, "", 28,
                              Color{1, 0.6f, 0.55f, 1});
     message.alignment = TextAnchor::MiddleLeft;
 }
@@ -107,7 +108,7 @@ void BuildCardForm(Transform& popups) {
         int limit;
     } fields[] = {{"InputField_Number", 24}, {"InputField_Date", 7},  {"InputField_CVC", 4},
                   {"InputField_First", 40},  {"InputField_Last", 40}, {"InputField_Email", 80}};
-    float y = -70;
+    float y = -60;
     for (const auto& f : fields) {
         BuildCardField(content.transform(), f.name, y, f.limit);
         y -= 200;

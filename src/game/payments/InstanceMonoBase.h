@@ -9,8 +9,9 @@
 
 namespace hexfall {
 
-// Scene-component base: the first copy to wake becomes Instance and is kept across scene loads; any later
-// copy destroys its own object at once.
+// Scene-component base: the first copy to wake becomes Instance; any later copy destroys its own object at
+// once. A copy on a root object is kept across scene loads; one inside a scene's canvas (the payment
+// screens under the menu's popup layer) lives and dies with that scene, and the next visit builds its own.
 template <class T>
 class InstanceMonoBase : public Component {
 public:
@@ -25,7 +26,7 @@ public:
             return;
         }
         instance_ = static_cast<T*>(this);
-        DontDestroyOnLoad(gameObject());
+        if (!transform().parent()) DontDestroyOnLoad(gameObject());
         OnInstanceAwake();
     }
 

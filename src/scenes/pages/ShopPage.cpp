@@ -2,10 +2,12 @@
 // scroll view (starter bundle, daily and weekly offers, coins, gems, bundles, booster packs), the page
 // components IAPController and IAPPurchase, the short-wallet popup and the payment screens.
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/shop/IAPController.h"
 #include "game/shop/IAPPack.h"
@@ -40,6 +42,13 @@ T Value(const json& j, const char* key, T fallback) {
         return it->is_number() ? it->template get<T>() : fallback;
 }
 
+// A card's title stays on one line in its 300-unit box: long ones (the daily offers) get a smaller font.
+int TitleSize(const std::string& title) {
+    const auto letters =
+        std::count_if(title.begin(), title.end(), [](char ch) { return (ch & 0xC0) != 0x80; });
+    return letters > 14 ? 26 : 34;
+}
+
 struct Section {
     const char* key;
     const char* en;
@@ -68,8 +77,8 @@ IAPPack& MakePackCard(Transform& parent, const json& spec, int index, Vector2 at
     const std::string iconPath =
         icon.starts_with("shop/") ? "sprites/" + icon + ".svg" : "sprites/ui/" + icon + ".svg";
     MakeImage("Icon", c, Box::Centered(0, 110, 150, 150), iconPath).raycastTarget = false;
-    MakeText("Title", c, Box::Centered(0, 10, 300, 60), Pick(spec.value("title", json::array())), 34, kGold,
-             true);
+    const std::string title = Pick(spec.value("title", json::array()));
+    MakeText("Title", c, Box::Centered(0, 10, 300, 60), title, TitleSize(title), kGold, true);
 
     const json boosters = spec.value("boosters", json::object());
     const struct {
@@ -141,10 +150,11 @@ void PlaceInSection(IAPPack& pack, int i, int count) {
 void BuildShortPopup(Transform& popups, IAPPurchase& purchase) {
     Image& dim = MakeImage("ShortWalletPopup", popups, Box::Stretch(), "", Color{0, 0, 0, 0.7f});
     Image& panel = MakeImage("Panel", dim.transform(), Box::Centered(0, 0, 820, 560), "", kPanel);
-    MakeText("Text", panel.transform(), Box::Centered(0, 110, 740, 200),
+    // The message sits below the close button's corner, the button below the message.
+    MakeText("Text", panel.transform(), Box::Centered(0, 40, 740, 160),
              ShopInEnglish() ? "Not enough coins or gems." : "Không đủ xu hoặc ngọc.", 50, Color::white(),
              true);
-    purchase.goToGemOrCoinPos = &MakeButton("Go", panel.transform(), Box::Centered(0, -90, 520, 130),
+    purchase.goToGemOrCoinPos = &MakeButton("Go", panel.transform(), Box::Centered(0, -150, 520, 130),
                                             ShopInEnglish() ? "Get more" : "Mua thêm", kBuy, 48);
     Button& close = MakeButton("Close", panel.transform(), {{1, 1}, {1, 1}, {-20, -20}, {100, 100}, {1, 1}},
                                "X", Color{0.75f, 0.22f, 0.2f, 1}, 50);
@@ -166,8 +176,12 @@ void BuildShopPage(Transform& page, MenuContext& menu) {
     BuildShopPopups(menu);
 
     GameObject& holder = MakeUiObject("IAPController", page, Box::Stretch());
-    GameObject& view = MakeUiObject("ShopScroll", holder.transform(), Box::Stretch());
+    // A clear backdrop so that a drag starting between the cards scrolls the page too; the viewport clips
+    // the cards, which would otherwise show above and below the page's own box while scrolled.
+    GameObject& view =
+        MakeImage("ShopScroll", holder.transform(), Box::Stretch(), "", Color{1, 1, 1, 0}).gameObject();
     GameObject& viewport = MakeUiObject("Viewport", view.transform(), Box::Stretch());
+    viewport.AddComponent<RectMask2D>();
     GameObject& content =
         MakeUiObject("Content", viewport.transform(), {{0, 1}, {1, 1}, {}, {0, 2000}, {0.5f, 1}});
     auto& layout = content.AddComponent<VerticalLayoutGroup>();

@@ -4,9 +4,13 @@
 #include "ShopFixture.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/input/Input.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Layout.h"
 #include "game/frame/BankSystem.h"
 #include "game/payments/FunctionDefine.h"
+#include "game/payments/PayCenterManager.h"
 #include "game/payments/PendingOrderJournal.h"
 #include "game/payments/WebViewCanvas.h"
 #include "game/rewards/RewardItems.h"
@@ -326,6 +330,85 @@ TEST_F(ShopPage, PendingPaidOrderIsGrantedWhenTheShopStarts) {
     StepUntil([] { return false; }, 300);
     LetRewardsLand();
     EXPECT_EQ(Bank().Coin(), 1000);
+}
+
+TEST_F(ShopPage, PaymentScreensLeaveWithTheirSceneAndTheKitStays) {
+    // The screens sit under the popup layer: they belong to the scene, not to the kept objects.
+    EXPECT_FALSE(logs.Contains("DontDestroyOnLoad only works for root GameObjects"));
+    SceneManager::Register("Elsewhere", [](Scene&) {});
+    app().world().LoadSceneNow("Elsewhere");
+    Step(1, 1.f / 64);
+    EXPECT_EQ(DepositInfoUI::Instance(), nullptr);
+    EXPECT_EQ(CreditCardUI::Instance(), nullptr);
+    EXPECT_EQ(WebViewCanvas::Instance(), nullptr);
+    ASSERT_NE(FunctionDefine::Instance(), nullptr);
+    EXPECT_NE(NetWorkPayC::PayCenterManager::Instance(), nullptr);
+
+    // The next visit builds its own screens, and a paid pack still arrives once.
+    BuildShop();
+    Step(1, 1.f / 64);
+    shop->OnIAPPackClick(kCoinPack1000);
+    ASSERT_NE(DepositInfoUI::Instance(), nullptr);
+    EXPECT_TRUE(DepositInfoUI::Instance()->gameObject().activeInHierarchy());
+    FunctionDefine::Instance()->OnChargeSucc(DepositInfoUI::Instance()->commodity);
+    LetRewardsLand();
+    EXPECT_EQ(Bank().Coin(), 1000);
+    EXPECT_FALSE(logs.Contains("DontDestroyOnLoad only works for root GameObjects"));
+}
+
+TEST_F(ShopPage, DragStartedBetweenTheCardsScrollsThePage) {
+    RenderSystem::Get().SetBackend(std::make_unique<NullRenderBackend>(540, 960));
+    Step(1, 1.f / 64);
+    RectTransform& content = *purchase->contentViewPos;
+    const float before = content.anchoredPosition.y;
+    // Screen pixels, y up: left of the offer cards, where no card or button lies; the finger goes up.
+    auto feed = [&](Vector2 at, std::optional<bool> down) {
+        Input::FeedPointerMove(at);
+        if (down) Input::FeedButton(0, *down);
+        Step(1, 1.f / 64);
+    };
+    feed({60, 510}, true);
+    for (float y = 550; y <= 710; y += 40) feed({60, y}, std::nullopt);
+    Step(16, 1.f / 64);  // held still: the release carries no fling
+    feed({60, 710}, false);
+    // 200 pixels are 400 canvas units, less what the drag threshold takes before the page follows.
+    const float moved = content.anchoredPosition.y - before;
+    EXPECT_GT(moved, 300);
+    EXPECT_LE(moved, 400);
+}
+
+TEST_F(ShopPage, PopupPartsLeaveEachOtherRoom) {
+    RenderSystem::Get().SetBackend(std::make_unique<NullRenderBackend>(540, 960));
+    CreditCardUI::Instance()->gameObject().SetActive(true);
+    purchase->popUpTab->SetActive(true);
+    Step(1, 1.f / 64);
+    auto box = [&](const std::string& path) {
+        Transform* t = popups->Find(path.substr(0, path.find('/')));
+        for (size_t at = path.find('/'); t && at != std::string::npos;) {
+            const size_t next = path.find('/', at + 1);
+            t = t->Find(path.substr(at + 1, next == std::string::npos ? next : next - at - 1));
+            at = next;
+        }
+        EXPECT_NE(t, nullptr) << path;
+        return t ? RectTransform::Of(t->gameObject()).GetWorldCorners() : std::array<Vector3, 4>{};
+    };
+    const std::string content = "CreditCardUI/No_Main/ScrollView/Viewport/Content/";
+    const std::pair<std::string, std::string> apart[] = {
+        {content + "InputField_Number/Notice", content + "InputField_Date/Title"},
+        {content + "InputField_Date/Notice", content + "InputField_CVC/Title"},
+        {content + "InputField_CVC/Notice", content + "InputField_First/Title"},
+        {content + "InputField_First/Notice", content + "InputField_Last/Title"},
+        {content + "InputField_Last/Notice", content + "InputField_Email/Title"},
+        {content + "InputField_Email/Notice", "CreditCardUI/No_Main/OnConfirm"},
+        {"ShortWalletPopup/Panel/Text", "ShortWalletPopup/Panel/Close"},
+        {"ShortWalletPopup/Panel/Text", "ShortWalletPopup/Panel/Go"},
+    };
+    for (const auto& [first, second] : apart) {
+        SCOPED_TRACE(first + " / " + second);
+        const auto a = box(first), b = box(second);  // bottom-left and top-right are corners 0 and 2
+        const bool overlap = a[0].x < b[2].x && b[0].x < a[2].x && a[0].y < b[2].y && b[0].y < a[2].y;
+        EXPECT_FALSE(overlap);
+    }
 }
 
 }  // namespace
