@@ -13,16 +13,16 @@ namespace {
 // the catapult's pivot (no aim line reaches down there) and above the booster buttons, clear of the
 // catapult in the middle and of the next ball's circle on the right.
 constexpr float kStripTop = 334;    // top of the bar groups, from the canvas bottom
-constexpr float kIconsTop = 262;    // top of the icon rows, from the canvas bottom
+constexpr float kIconsTop = 258;    // top of the icon rows, from the canvas bottom
 constexpr float kSideMargin = 40;   // from the canvas's left or right edge
 constexpr float kHeroBarWidth = 380;
 constexpr float kBossBarWidth = 240;
 constexpr float kHeroIconsWidth = 400;
-constexpr float kBossIconsWidth = 380;  // reaches in under the next ball's circle
+constexpr float kBossIconsWidth = 390;  // reaches in under the next ball's circle
 constexpr float kHealthHeight = 30, kThinBarHeight = 12, kBarGap = 5;
-constexpr float kIconSize = 64;
+constexpr float kIconSize = 70;
 constexpr float kIconGap = 6;
-constexpr int kIconFontSize = 22;
+constexpr int kIconFontSize = 26;
 const Color kClear{0, 0, 0, 0};
 
 std::string IconSprite(const char* name) {
