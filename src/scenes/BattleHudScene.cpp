@@ -12,13 +12,13 @@ namespace {
 // Canvas units (1080x1920). Each side's bars and icons sit in the strip under its fighter's feet, below
 // the catapult's pivot (no aim line reaches down there) and above the booster buttons, clear of the
 // catapult in the middle and of the next ball's circle on the right.
-constexpr float kStripTop = 334;    // top of the bar groups, from the canvas bottom
-constexpr float kIconsTop = 258;    // top of the icon rows, from the canvas bottom
-constexpr float kSideMargin = 40;   // from the canvas's left or right edge
+constexpr float kStripTop = 334;   // top of the bar groups, from the canvas bottom
+constexpr float kIconsTop = 258;   // top of the icon rows, from the canvas bottom
+constexpr float kSideMargin = 40;  // from the canvas's left or right edge
 constexpr float kHeroBarWidth = 380;
 constexpr float kBossBarWidth = 240;
-constexpr float kHeroIconsWidth = 400;
-constexpr float kBossIconsWidth = 390;  // reaches in under the next ball's circle
+constexpr float kHeroIconsWidth = 440;
+constexpr float kBossIconsWidth = 540;  // reaches in under the next ball's circle and the catapult
 constexpr float kHealthHeight = 30, kThinBarHeight = 12, kBarGap = 5;
 constexpr float kIconSize = 70;
 constexpr float kIconGap = 6;
@@ -90,8 +90,8 @@ Ref<EffectUI> MakeIcon(const std::string& name, Transform& row, const char* spri
     auto& icon = badge.gameObject().AddComponent<EffectUI>();
     if (numbers) {
         Transform& t = badge.transform();
-        icon.txtTurn =
-            &MakeText("TxtTurn", t, {{1, 0}, {1, 0}, {-10, 10}, {32, 26}}, "0", kIconFontSize, Color::white(), true);
+        icon.txtTurn = &MakeText("TxtTurn", t, {{1, 0}, {1, 0}, {-10, 10}, {32, 26}}, "0", kIconFontSize,
+                                 Color::white(), true);
         icon.txtStack = &MakeText("TxtStack", t, {{1, 1}, {1, 1}, {-10, -10}, {32, 26}}, "0", kIconFontSize,
                                   Color{1, 0.85f, 0.3f, 1}, true);
     }

@@ -14,13 +14,13 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/PlayerStateMachine.h"
 #include "game/battle/BossBGM.h"
 #include "game/battle/BossStateManager.h"
 #include "game/battle/DragonCtrl.h"
 #include "game/battle/EffectUIManager.h"
 #include "game/battle/HudControllers.h"
 #include "game/battle/Player.h"
+#include "game/battle/PlayerStateMachine.h"
 #include "game/board/LevelData.h"
 #include "game/board/LevelField.h"
 #include "game/frame/SoundManager.h"
@@ -130,9 +130,10 @@ TEST_F(BossSceneTest, FightersAndTheirHudStandClearOfTheFieldTheCatapultAndTheBo
     ASSERT_NE(shooter, nullptr);
     // The aim line starts at the catapult's pivot and only goes up from it.
     const float pivotY = Camera::main()->WorldToScreenPoint(shooter->transform().position()).y;
-    std::vector<std::pair<std::string, ScreenRect>> obstacles = {{"CatapultBase", SpritesRect("CatapultBase")},
-                                                                 {"ChangeBallCircle", SpritesRect("ChangeBallCircle")},
-                                                                 {"CountBall", UiRect("CountBall")}};
+    std::vector<std::pair<std::string, ScreenRect>> obstacles = {
+        {"CatapultBase", SpritesRect("CatapultBase")},
+        {"ChangeBallCircle", SpritesRect("ChangeBallCircle")},
+        {"CountBall", UiRect("CountBall")}};
     for (const char* kind : {"Bomb", "Ziczac", "Rainbow", "Firework"})
         obstacles.emplace_back(std::string(kind) + "Btn", UiRect(std::string(kind) + "Btn"));
     for (const auto& [name, o] : obstacles) ASSERT_GT(o.height(), 0) << name << " was not found";
@@ -145,14 +146,15 @@ TEST_F(BossSceneTest, FightersAndTheirHudStandClearOfTheFieldTheCatapultAndTheBo
         EXPECT_GE(r.left, 0);
         EXPECT_LE(r.right, 540);
         for (const auto& [name, o] : obstacles)
-            EXPECT_FALSE(r.Overlaps(o)) << "over " << name << " (" << o.left << ".." << o.right << ", " << o.bottom
-                                        << ".." << o.top << ") from (" << r.left << ".." << r.right << ", "
-                                        << r.bottom << ".." << r.top << ")";
+            EXPECT_FALSE(r.Overlaps(o))
+                << "over " << name << " (" << o.left << ".." << o.right << ", " << o.bottom << ".." << o.top
+                << ") from (" << r.left << ".." << r.right << ", " << r.bottom << ".." << r.top << ")";
     }
 
     // The fighters stand under the field's lowest ball, on the screen, at a readable size.
+    const Vector3 lowest = FindObjectOfType<LevelField>()->LastBallPos->transform().position();
     const float lowestBall =
-        Camera::main()->WorldToScreenPoint(FindObjectOfType<LevelField>()->LastBallPos->transform().position()).y;
+        Camera::main()->WorldToScreenPoint(lowest - Vector3{0, 1.1f, 0}).y;  // its bottom
     for (const char* fighter : {"Hero", "BossGFX"}) {
         SCOPED_TRACE(fighter);
         const ScreenRect r = SpritesRect(fighter);
@@ -165,6 +167,15 @@ TEST_F(BossSceneTest, FightersAndTheirHudStandClearOfTheFieldTheCatapultAndTheBo
     // Each fighter's bars sit under it, on its own side.
     EXPECT_LT(UiRect("PlayerHUD").right, SpritesRect("BossGFX").left);
     EXPECT_GT(UiRect("BossHUD").left, SpritesRect("Hero").right);
+
+    // Each side's hit effect plays on the other fighter.
+    Player* hero = FindObjectOfType<Player>();
+    auto* boss = FindObjectOfType<BossStateManager>();
+    ASSERT_TRUE(hero && boss);
+    const auto near = [](Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-3f; };
+    EXPECT_TRUE(near(hero->transform().Find("Slash")->position(), boss->transform().position()));
+    for (const char* claw : {"Claw1", "Claw2"})
+        EXPECT_TRUE(near(boss->transform().Find(claw)->position(), hero->transform().position())) << claw;
 }
 
 }  // namespace
