@@ -35,6 +35,14 @@ void RideWithCamera(GameObject& fighter, Transform* camera, Vector3 local) {
     fighter.transform().setLocalPosition({local.x, local.y, -camera->position().z});
 }
 
+// The hit effects play where the blow lands: the hero's slash on the boss, the boss's claws on the
+// hero. They stay children of their fighter (whose effect controller plays them), riding with it.
+void AimHitEffects(Transform& hero, Transform& boss) {
+    if (Transform* slash = hero.Find("Slash")) slash->setPosition(boss.position());
+    for (const char* claw : {"Claw1", "Claw2"})
+        if (Transform* t = boss.Find(claw)) t->setPosition(hero.position());
+}
+
 // One log line per outcome of the fight, for scripted runs and bug reports.
 class BattleOutcomeLog final : public Component {
 protected:
@@ -62,10 +70,14 @@ void BuildBattle() {
     Transform* camera = cam ? &cam->transform() : nullptr;
     // A boss level opened straight away (no menu visit yet) still fights with real hero stats.
     PlayerController::EnsureHeroStatsSaved();
-    Player& hero = BuildHero(ReadPoint(battle, "heroPosition", {-7.5f, -17.5f, 0}));
-    RideWithCamera(hero.gameObject(), camera, ReadPoint(battle, "heroPosition", {-7.5f, -17.5f, 0}));
-    Boss& boss = BuildBossActor(ReadPoint(battle, "bossPosition", {6.5f, 16.5f, 0}));
-    RideWithCamera(boss.gameObject(), camera, ReadPoint(battle, "bossPosition", {6.5f, 16.5f, 0}));
+    // Both stand on the floor beside the catapult, under the field's lowest balls, facing each other.
+    const Vector3 heroAt = ReadPoint(battle, "heroPosition", {-8.0f, -8.5f, 0});
+    const Vector3 bossAt = ReadPoint(battle, "bossPosition", {9.3f, -10.0f, 0});
+    Player& hero = BuildHero(heroAt);
+    RideWithCamera(hero.gameObject(), camera, heroAt);
+    Boss& boss = BuildBossActor(bossAt);
+    RideWithCamera(boss.gameObject(), camera, bossAt);
+    AimHitEffects(hero.transform(), boss.transform());
 
     CreateGameObject("BossBGM").AddComponent<BossBGM>();
     CreateGameObject("BattleOutcomeLog").AddComponent<BattleOutcomeLog>();

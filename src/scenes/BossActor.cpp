@@ -69,10 +69,13 @@ GameObject& Part(const char* name, Transform& parent, const std::string& sprite,
 // The picture: hidden until the boss spawns; its rig carries the animator and the clip bridge.
 void BuildBossGFX(GameObject& root, const json& art) {
     GameObject& gfx = CreateGameObject("BossGFX", &root.transform());
+    // One scale for the whole picture, so the clips' moves (the lunge, the dragon's swoops) grow with it.
+    const float scale = ConfigFloat(art, "scale", 1);
+    gfx.transform().setLocalScale({scale, scale, 1});
     GameObject& rig = CreateGameObject("Rig", &gfx.transform());
     GameObject& dragon = Part("Dragon", rig.transform(), art.value("dragon", ""), ConfigFloat(art, "dragonScale", 1),
                               art, 0);
-    dragon.transform().setLocalPosition({1.4f, 1.0f, 0});
+    dragon.transform().setLocalPosition({-0.2f, 3.3f, 0});  // perched over the boss's head, as in idle
     Part("Body", rig.transform(), art.value("body", ""), ConfigFloat(art, "bodyScale", 1), art, 1);
     GameObject& bolt = Part("Bolt", rig.transform(), art.value("bolt", ""), 1, art, 2);
     const json pos = art.value("boltPosition", json::array({-1.0, -2.6}));
