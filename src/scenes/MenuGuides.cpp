@@ -2,6 +2,7 @@
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/frame/Language.h"
 #include "game/frame/PlayerPrefsConst.h"
 #include "game/menu/ArrowUiVFX.h"
 #include "game/menu/Dialogue.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr const char* kArt = "sprites/guides/";
 const Color kGold{1.f, 0.84f, 0.30f, 1};
-
-bool English() { return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0; }
 
 std::vector<std::string> Keys(const nlohmann::json& config, const char* name) {
     std::vector<std::string> keys;
@@ -61,7 +60,7 @@ void AddDialogue(MenuGuideParts& parts, MenuContext& menu) {
     Text& line = MakeText("Line", box.transform(), {{0, 0}, {1, 1}, {130, 0}, {-340, -60}}, "", 40);
     line.alignment = TextAnchor::MiddleLeft;
     MakeText("Hint", box.transform(), {{1, 0}, {1, 0}, {-30, 16}, {300, 50}, {1, 0}},
-             English() ? "Tap to go on" : "Chạm để tiếp tục", 28, kGold);
+             IsEnglish() ? "Tap to go on" : "Chạm để tiếp tục", 28, kGold);
 
     GameObject* overlay = nullptr;
     if (menu.popups) {
@@ -72,7 +71,7 @@ void AddDialogue(MenuGuideParts& parts, MenuContext& menu) {
         GameObject& spot = MakeUiObject("Spot", o.transform(), {{0.7f, 0}, {0.7f, 0}, {0, 320}, {110, 140}});
         Instantiate(Pointer("Arrow.svg", {110, 140}), &spot.transform());
         Text& hint = MakeText("Hint", o.transform(), {{0.5f, 0}, {0.5f, 0}, {0, 420}, {900, 80}, {0.5f, 0}},
-                              English() ? "Open your backpack!" : "Mở túi đồ của bạn!", 48, kGold, true);
+                              IsEnglish() ? "Open your backpack!" : "Mở túi đồ của bạn!", 48, kGold, true);
         hint.raycastTarget = false;
         overlay = &o;
     }
@@ -97,7 +96,7 @@ void AddSkillInfo(MenuGuideParts& parts, MenuContext& menu) {
     Image& panel = MakeImage("Panel", dim.transform(), Box::Centered(0, 60, 920, 1000), "",
                              Color{0.13f, 0.10f, 0.26f, 0.97f});
     MakeText("Title", panel.transform(), {{0, 1}, {1, 1}, {0, -30}, {0, 100}, {0.5f, 1}},
-             English() ? "Hero skills" : "Kỹ năng anh hùng", 60, kGold, true);
+             IsEnglish() ? "Hero skills" : "Kỹ năng anh hùng", 60, kGold, true);
     GameObject& content = MakeUiObject("Rows", panel.transform(), {{0, 0}, {1, 1}, {0, -40}, {-60, -240}});
     auto& column = content.AddComponent<VerticalLayoutGroup>();
     column.spacing = 24;
@@ -136,7 +135,7 @@ void AddSkillInfo(MenuGuideParts& parts, MenuContext& menu) {
     MakeImage("Icon", entry.transform(), Box::Centered(0, 14, 110, 110), "sprites/skills/ComboSlash.svg").raycastTarget =
         false;
     MakeText("Label", entry.transform(), {{0, 0}, {1, 0}, {0, 6}, {0, 44}, {0.5f, 0}},
-             English() ? "Skills" : "Kỹ năng", 30, kGold, true);
+             IsEnglish() ? "Skills" : "Kỹ năng", 30, kGold, true);
     entry.onClick.AddListener(&entry, "OpenSkills", [shown] {
         if (shown) shown->SetActive(true);
     });

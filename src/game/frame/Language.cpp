@@ -12,6 +12,8 @@
 
 namespace hexfall {
 
+bool IsEnglish() { return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0; }
+
 std::optional<LanguageKey> ParseLanguageKey(const std::string& name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -13,6 +13,9 @@
 
 namespace hexfall {
 
+// True while the stored language flag "CHANGELANGUAGE" reads 0 (English); a missing flag reads 0.
+bool IsEnglish();
+
 enum class LanguageKey : int { Key = 0, Test1 = 1, Test2 = 2 };
 
 // Parses a key name ignoring case ("TEST1" is Test1).

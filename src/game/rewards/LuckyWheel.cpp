@@ -1,3 +1,4 @@
+#include "game/frame/Language.h"
 #include "game/rewards/LuckyWheel.h"
 
 #include <algorithm>
@@ -14,10 +15,6 @@ namespace {
 
 constexpr double kWindowHours = 24;
 constexpr float kSpinSoundSeconds = 3.199f;
-
-bool English() {
-    return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0;
-}
 
 struct Prize {
     const char* label;
@@ -80,14 +77,14 @@ bool SpinningWheelController::CanSpin() {
     if (last && DateTime::Now() < last->AddHours(kWindowHours)) {
         isHaveChance = true;
         const int left = SpinsLeft();
-        SetButtonText((English() ? "Spin!(" : "Quay!(") + std::to_string(left) + "/5)", 24, TextAnchor::MiddleLeft);
+        SetButtonText((IsEnglish() ? "Spin!(" : "Quay!(") + std::to_string(left) + "/5)", 24, TextAnchor::MiddleLeft);
         if (CoinGO) CoinGO->SetActive(true);
         if (!coinSpend.empty()) ShowPrice(coinSpend[static_cast<size_t>(left)]);
         return false;
     }
     isHaveChance = false;
     PlayerPrefs::SetInt(SpinCountKey, kSpinsPerWindow);
-    SetButtonText(English() ? "Get Start" : "Bắt đầu", 30, TextAnchor::MiddleRight);
+    SetButtonText(IsEnglish() ? "Get Start" : "Bắt đầu", 30, TextAnchor::MiddleRight);
     if (CoinGO) CoinGO->SetActive(false);
     return true;
 }
@@ -99,7 +96,7 @@ void SpinningWheelController::SpinWheel() {
 void SpinningWheelController::CheckSpinLeft() {
     if (!PlayerPrefs::HasKey(SpinCountKey) || SpinsLeft() != 0) return;
     if (CoinGO) CoinGO->SetActive(false);
-    SetButtonText(English() ? "Out of spins" : "Hết lượt quay", 0, TextAnchor::MiddleRight);
+    SetButtonText(IsEnglish() ? "Out of spins" : "Hết lượt quay", 0, TextAnchor::MiddleRight);
     isOutOfSpins = true;
 }
 

@@ -1,3 +1,4 @@
+#include "game/frame/Language.h"
 #include "game/rewards/SkinRows.h"
 
 #include "game/frame/PlayerPrefsConst.h"
@@ -7,9 +8,6 @@
 
 namespace hexfall {
 namespace {
-
-// Titles follow the stored language flag: 0 English, anything else Vietnamese.
-bool English() { return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0; }
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
@@ -181,7 +179,7 @@ void ThemeUI::Init(std::shared_ptr<const ThemeSO> value) {
     ReturnAllCells();
     theme = std::move(value);
     if (!theme) return;
-    if (English()) {
+    if (IsEnglish()) {
         if (title) title->setText(theme->Name());
     } else if (title && theme->AssetName() == "Default") {
         title->setText("Mặc định");
@@ -198,7 +196,7 @@ void ThemeBallUI::Init(std::shared_ptr<const ThemeSO> value) {
     ReturnAllCells();
     theme = std::move(value);
     if (!theme) return;
-    if (English()) {
+    if (IsEnglish()) {
         if (title) title->setText(theme->Name());
     } else {
         Debug::Log(theme->VieName());

@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/frame/Language.h"
 #include "game/frame/PlayerPrefsConst.h"
 #include "game/rewards/AchievementDataController.h"
 #include "game/rewards/AchievementUI.h"
@@ -18,13 +19,9 @@ const Color kClaim{0.93f, 0.55f, 0.16f, 1};
 constexpr float kRowWidth = 1000;
 constexpr float kRowHeight = 230;
 
-bool Vietnamese() {
-    return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) != 0;
-}
-
 // One achievement: icon, description, progress bar and count, next reward and the claim button.
 Prefab MakeAchievementRowTemplate() {
-    const std::string claimLabel = Vietnamese() ? "Nhận" : "Claim";
+    const std::string claimLabel = !IsEnglish() ? "Nhận" : "Claim";
     return Prefab{
         "AchievementButton", [claimLabel](GameObject& go) {
             RectTransform::Of(go).sizeDelta = {kRowWidth, kRowHeight};
@@ -77,7 +74,7 @@ void BuildAchievementPage(Transform& page, MenuContext& menu) {
     MakeImage("Panel", root.transform(), {{0, 0}, {1, 1}, {0, 0}, {-40, -20}}, "", kPanel).raycastTarget =
         false;
     MakeText("Title", root.transform(), {{0, 1}, {1, 1}, {0, -20}, {0, 110}, {0.5f, 1}},
-             Vietnamese() ? "Thành tựu" : "Achievements", 72, kGold, true)
+             !IsEnglish() ? "Thành tựu" : "Achievements", 72, kGold, true)
         .alignment = TextAnchor::MiddleCenter;
     RectTransform& content = MakeRowList(root.transform(), {{0, 0}, {1, 1}, {0, -65}, {-40, -150}});
 

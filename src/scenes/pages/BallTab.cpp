@@ -2,6 +2,7 @@
 // theme rows, and the purchase window over the whole menu.
 
 #include "engine/ui/Layout.h"
+#include "game/frame/Language.h"
 #include "game/frame/PlayerPrefsConst.h"
 #include "game/rewards/Backpack.h"
 #include "game/rewards/SkinDataController.h"
@@ -15,8 +16,6 @@ const Color kGold{1.f, 0.84f, 0.30f, 1};
 const Color kPanel{0.13f, 0.10f, 0.26f, 0.96f};
 const Color kClear{1, 1, 1, 0};
 constexpr const char* kArt = "sprites/backpack/";
-
-bool English() { return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0; }
 
 Image& Art(const std::string& name, Transform& parent, const Box& box, const std::string& file) {
     Image& image = MakeImage(name, parent, box, file);
@@ -134,7 +133,7 @@ PurchaseWindow& MakePurchaseWindow(Transform& layer, BackpackUIController& backp
     MakeImage("Dim", tab.transform(), Box::Stretch(), "", Color{0, 0, 0, 0.6f});  // swallows presses behind
     Image& panel = MakeImage("Panel", tab.transform(), Box::Centered(0, 60, 900, 1100), "", kPanel);
     Transform& p = panel.transform();
-    MakeText("Title", p, {{0, 1}, {1, 1}, {0, -30}, {0, 100}, {0.5f, 1}}, English() ? "Unlock" : "Mở khoá", 64, kGold,
+    MakeText("Title", p, {{0, 1}, {1, 1}, {0, -30}, {0, 100}, {0.5f, 1}}, IsEnglish() ? "Unlock" : "Mở khoá", 64, kGold,
              true);
 
     PurchaseWindow& window = tab.AddComponent<PurchaseWindow>();
@@ -165,13 +164,13 @@ PurchaseWindow& MakePurchaseWindow(Transform& layer, BackpackUIController& backp
     Text& notice = MakeText("Notice", p, Box::Centered(0, -330, 820, 90), "", 38, Color{1, 0.45f, 0.4f, 1}, true);
     notice.gameObject().SetActive(false);
     window.notiText = &notice;
-    window.purchaseBtn = &MakeButton("Purchase", p, Box::Centered(0, -440, 420, 130), English() ? "Buy" : "Mua",
+    window.purchaseBtn = &MakeButton("Purchase", p, Box::Centered(0, -440, 420, 130), IsEnglish() ? "Buy" : "Mua",
                                      Color{0.18f, 0.66f, 0.38f, 1}, 54);
     GameObject& adOffer = MakeUiObject("PopUpAdsItem", p, Box::Centered(0, -560, 420, 90));
     adOffer.SetActive(false);  // no advert service in this build
     window.PopUpAdsItem = &adOffer;
     Button& watch = MakeButton("WatchAds", adOffer.transform(), Box::Stretch(),
-                               English() ? "Watch an ad" : "Xem quảng cáo", Color{0.3f, 0.3f, 0.6f, 1}, 40);
+                               IsEnglish() ? "Watch an ad" : "Xem quảng cáo", Color{0.3f, 0.3f, 0.6f, 1}, 40);
     window.watchAdsBtn = &watch;
     Button& close = MakeButton("Close", p, {{1, 1}, {1, 1}, {-20, -20}, {110, 110}, {1, 1}}, "X",
                                Color{0.75f, 0.22f, 0.25f, 1}, 56);
@@ -207,7 +206,7 @@ void BuildBallTab(Transform& tab, MenuContext& menu) {
     for (size_t i = 0; i < std::size(kinds); ++i) {
         const Kind& kind = kinds[i];
         Button& button = MakeButton(std::string("Kind") + kind.en, bar.transform(), Box::Centered(0, 0, 300, 110),
-                                    English() ? kind.en : kind.vi, Color::white(), 44);
+                                    IsEnglish() ? kind.en : kind.vi, Color::white(), 44);
         Image* image = button.gameObject().GetComponent<Image>();
         image->setSprite(Sprite::Load(std::string(kArt) + (i == 0 ? "TabOn.svg" : "TabOff.svg")));
         kindImages.push_back(image);

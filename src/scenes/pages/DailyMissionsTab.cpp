@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/frame/Language.h"
 #include "game/frame/PlayerPrefsConst.h"
 #include "game/rewards/DailyMissionDataController.h"
 #include "game/rewards/DailyMissionUI.h"
@@ -20,12 +21,8 @@ constexpr float kRowWidth = 1000;
 constexpr float kRowHeight = 200;
 constexpr float kBonusHeight = 250;
 
-bool Vietnamese() {
-    return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) != 0;
-}
-
 std::string ClaimLabel() {
-    return Vietnamese() ? "Nhận" : "Claim";
+    return !IsEnglish() ? "Nhận" : "Claim";
 }
 
 // One mission: description, progress bar and count, first reward, claim button and the claimed tick.
@@ -89,7 +86,7 @@ BonusWidgets MakeBonusPanel(Transform& parent) {
     w.picture->raycastTarget = false;
     Text& caption =
         MakeText("BonusCaption", t, {{0, 1}, {1, 1}, {215, -30}, {-555, 70}, {0, 1}},
-                 Vietnamese() ? "Hoàn thành mọi nhiệm vụ" : "Complete every mission", 34, kGold, true);
+                 !IsEnglish() ? "Hoàn thành mọi nhiệm vụ" : "Complete every mission", 34, kGold, true);
     caption.alignment = TextAnchor::MiddleLeft;
     w.bar = &MakeBar("BonusProgress", t, {{0, 0}, {1, 0}, {215, 70}, {-555, 40}, {0, 0.5f}}, kBarBack,
                      kBonusFill);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
+#include "game/frame/Language.h"
 #include "game/frame/PlayerPrefsConst.h"
 #include "game/rewards/DailyLoginDataController.h"
 #include "game/rewards/DailyLoginUI.h"
@@ -33,10 +34,6 @@ class DailyTabLook final : public Component {
         if (missionTab) missionTab->setColor(daily ? kTabOff : kTabOn);
     }
 };
-
-bool English() {
-    return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0;
-}
 
 // The seven authored day rewards, by day; a missing one is logged and leaves its day empty.
 std::vector<std::shared_ptr<const RewardSO>> DayRewards() {
@@ -103,7 +100,7 @@ DailyButtonUI& BuildDayButton(Transform& parent, int index, std::shared_ptr<cons
 }
 
 void BuildCalendar(Transform& content) {
-    const bool english = English();
+    const bool english = IsEnglish();
     MakeText("CalendarTitle", content, {{0, 1}, {1, 1}, {0, -20}, {0, 100}, {0.5f, 1}},
              english ? "Daily login" : "Điểm danh hằng ngày", 60, kGold, true)
         .alignment = TextAnchor::MiddleCenter;
@@ -122,7 +119,7 @@ void BuildCalendar(Transform& content) {
 void BuildDailyPage(Transform& page, MenuContext& menu) {
     // The calendar reads its owner's record from its first refresh on.
     DailyLoginDataController::Instance();
-    const bool english = English();
+    const bool english = IsEnglish();
     GameObject& popupGo = MakeUiObject("PopupReward", page, Box::Stretch());
     Transform& root = popupGo.transform();
     Button& dailyTab = MakeButton("DailyTab", root, {{0, 1}, {0.5f, 1}, {30, -10}, {-45, kTabBarHeight - 30}, {0, 1}},

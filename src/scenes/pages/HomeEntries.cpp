@@ -5,6 +5,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/PrizeWheel.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frame/Language.h"
 #include "game/frame/PlayerPrefsConst.h"
 #include "game/rewards/DailyLoginDataController.h"
 #include "game/rewards/DailyLoginUI.h"
@@ -18,10 +19,6 @@ namespace {
 const Color kGold{1.f, 0.84f, 0.30f, 1};
 const Color kNight{0.07f, 0.05f, 0.15f, 1};
 constexpr float kEntrySize = 190;
-
-bool English() {
-    return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0;
-}
 
 // The icon a wheel piece shows for its label; none for a label that pays nothing.
 std::string PieceIcon(const std::string& label) {
@@ -99,7 +96,7 @@ PrizeWheel& BuildWheel(Transform& parent, const nlohmann::json& config) {
 // The wheel panel under the menu's popups, hidden until its button opens it.
 GameObject& BuildWheelPanel(Transform& popups) {
     const nlohmann::json config = LoadConfig("luckyWheel");
-    const bool english = English();
+    const bool english = IsEnglish();
     GameObject& panel = MakeUiObject("LuckySpinPanel", popups, Box::Stretch());
     MakeImage("Dim", panel.transform(), Box::Stretch(), "", Color{0, 0, 0, 0.65f});  // takes the clicks behind
     Image& frame = MakeImage("Frame", panel.transform(), Box::Centered(0, 0, 1000, 1500), "sprites/wheel/Panel.svg");
