@@ -14,13 +14,8 @@
 #include <new>
 #include <string>
 
-#include "engine/core/App.h"
-#include "engine/core/Debug.h"
-#include "engine/core/World.h"
-#include "game/board/LevelData.h"
-#include "game/board/LevelField.h"
-#include "game/rewards/SkinDataController.h"
-#include "scenes/BoardScene.h"
+#include "BoardBench.h"
+
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -44,30 +39,10 @@ using namespace hexfall;
 constexpr int kWidth = 11;
 constexpr int kRows = 200;
 
-struct Setup {
-    engine::App app;
-    scenes::BoardConfig config = scenes::BoardConfig::Load();
-
-    Setup() {
-        engine::Debug::SetSink([](engine::LogType, std::string_view) {});
-        SkinDataController::Instance();
-        app.Step(0.02f);
-    }
-
+struct Setup : bench::BoardBench {
     // A started field of 11 x 200 cells, every cell filled: colours cycle through `colours` colours.
     LevelField& FullField(int colours) {
-        engine::World& world = app.world();
-        world.BeginBuild();
-        engine::GameObject& fieldGo = engine::CreateGameObject("LevelField");
-        engine::GameObject& gridGo = engine::CreateGameObject("HexGrid", &fieldGo.transform());
-        auto& grid = gridGo.AddComponent<HexGrid>();
-        grid.SetSize(kWidth, kRows);
-        grid.SetDebugMode(false);
-        grid.SetCellTemplate(scenes::MakeCellTemplate(config));
-        auto& field = fieldGo.AddComponent<LevelField>();
-        field.SetFieldGrid(&grid);
-        field.SetBallTemplate(scenes::MakeBallTemplate(config));
-        world.EndBuild();
+        LevelField& field = MakeField(kWidth, kRows);
         static const char* codes[] = {"BlNo", "GrNo", "YeNo", "ReNo"};
         std::string text;
         for (int i = 0; i < kWidth * kRows; ++i) {
@@ -77,11 +52,6 @@ struct Setup {
         }
         field.SpawnBallMapFromText(TextAsset{"bench", text});
         return field;
-    }
-
-    void Drop(LevelField& field) {
-        engine::Destroy(field.gameObject());
-        app.Step(0.02f);
     }
 };
 

@@ -6,28 +6,18 @@
 
 #include <string>
 
-#include "engine/core/App.h"
-#include "engine/core/Debug.h"
-#include "engine/core/World.h"
-#include "game/board/LevelData.h"
-#include "game/board/LevelField.h"
-#include "game/rewards/SkinDataController.h"
-#include "scenes/BoardScene.h"
+#include "BoardBench.h"
+
 
 namespace {
 using namespace hexfall;
 
-struct Setup {
-    engine::App app;
-    scenes::BoardConfig config = scenes::BoardConfig::Load();
+struct Setup : bench::BoardBench {
     TextAsset largest;
     size_t largestTokens = 0;
     std::vector<TextAsset> blocks;
 
     Setup() {
-        engine::Debug::SetSink([](engine::LogType, std::string_view) {});
-        SkinDataController::Instance();
-        app.Step(0.02f);
         for (int n = 1; n <= 30; ++n) {
             auto data = LevelData::LoadLevel(n);
             if (!data) continue;
@@ -41,31 +31,9 @@ struct Setup {
             if (auto t = TextAsset::Load(config.blockFolder, name)) blocks.push_back(*t);
     }
 
-    // A field over a grid of rows rows (not started), with a block container when blocks is set.
+    // A field of the level's width over rows rows (not started), with the boss blocks when withBlocks.
     LevelField& MakeField(int rows, bool withBlocks) {
-        engine::World& world = app.world();
-        world.BeginBuild();
-        engine::GameObject& fieldGo = engine::CreateGameObject("LevelField");
-        engine::GameObject& gridGo = engine::CreateGameObject("HexGrid", &fieldGo.transform());
-        auto& grid = gridGo.AddComponent<HexGrid>();
-        grid.SetSize(config.gridWidth, rows);
-        grid.SetDebugMode(false);
-        grid.SetCellTemplate(scenes::MakeCellTemplate(config));
-        if (withBlocks) {
-            auto& container =
-                engine::CreateGameObject("BossBlocks", &fieldGo.transform()).AddComponent<TextContainer>();
-            container._easyBlocks = blocks;
-        }
-        auto& field = fieldGo.AddComponent<LevelField>();
-        field.SetFieldGrid(&grid);
-        field.SetBallTemplate(scenes::MakeBallTemplate(config));
-        world.EndBuild();
-        return field;
-    }
-
-    void Drop(LevelField& field) {
-        engine::Destroy(field.gameObject());
-        app.Step(0.02f);
+        return BoardBench::MakeField(config.gridWidth, rows, withBlocks ? &blocks : nullptr);
     }
 };
 
