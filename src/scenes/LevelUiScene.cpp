@@ -1,5 +1,6 @@
 #include "scenes/LevelUiScene.h"
 
+#include "game/frame/Language.h"
 #include "game/board/SaveStarController.h"
 #include "game/board/UIController.h"
 #include "game/board/UIRestart.h"
@@ -26,11 +27,6 @@ std::string Art(const char* file) {
     return std::string(kArt) + file;
 }
 
-// English at "CHANGELANGUAGE" 0, Vietnamese otherwise.
-const char* Pick(const char* english, const char* vietnamese) {
-    return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0 ? english : vietnamese;
-}
-
 Button& PanelButton(const char* name, Transform& parent, float y, const char* label, Color tint) {
     Button& b = MakeButton(name, parent, Box::Centered(0, y, 560, 130), label, tint, 48);
     b.GetComponent<Image>()->setSprite(Sprite::Load(Art("Button.svg")));
@@ -54,56 +50,56 @@ void Bind(Button& button, T* target, M method) {
 }
 
 void BuildGameOver(Transform& canvas, UIController& ui) {
-    GameObject& panel = Panel("GameOverUI", canvas, Pick("Out of shots!", "Hết lượt bắn!"));
+    GameObject& panel = Panel("GameOverUI", canvas, InLanguage("Out of shots!", "Hết lượt bắn!"));
     Text& offer = MakeText("Offer", panel.transform(), Box::Centered(0, 220, 700, 140),
-                           Pick("5 more shots for 100 coins?", "Thêm 5 lượt bắn với 100 xu?"), 44);
+                           InLanguage("5 more shots for 100 coins?", "Thêm 5 lượt bắn với 100 xu?"), 44);
     ui.continueOffer = &offer.gameObject();
     ui.gameOverTitle = panel.transform().Find("Title")->gameObject().GetComponent<Text>();
-    Button& playOn = PanelButton("PlayOn", panel.transform(), 40, Pick("Continue", "Tiếp tục"), kGreen);
+    Button& playOn = PanelButton("PlayOn", panel.transform(), 40, InLanguage("Continue", "Tiếp tục"), kGreen);
     Ref<GameObject> panelRef = &panel;
     playOn.onClick.AddListener(&ui, "PlayOn", [&ui, panelRef] { ui.PlayOn(panelRef.get()); });
-    Button& retry = PanelButton("TryAgain", panel.transform(), -130, Pick("Try again", "Chơi lại"), kBlue);
+    Button& retry = PanelButton("TryAgain", panel.transform(), -130, InLanguage("Try again", "Chơi lại"), kBlue);
     retry.gameObject().AddComponent<UIRestart>();
     Bind(retry, &ui, &UIController::TryAgain);
-    Bind(PanelButton("Home", panel.transform(), -300, Pick("Home", "Trang chủ"), kRed), &ui,
+    Bind(PanelButton("Home", panel.transform(), -300, InLanguage("Home", "Trang chủ"), kRed), &ui,
          &UIController::Home);
     ui.GameOverUI = &panel;
     ui.playOnButton = &playOn.gameObject();
 }
 
 void BuildPause(Transform& canvas, UIController& ui) {
-    GameObject& panel = Panel("PauseUI", canvas, Pick("Paused", "Tạm dừng"));
-    Bind(PanelButton("Resume", panel.transform(), 120, Pick("Resume", "Tiếp tục"), kGreen), &ui,
+    GameObject& panel = Panel("PauseUI", canvas, InLanguage("Paused", "Tạm dừng"));
+    Bind(PanelButton("Resume", panel.transform(), 120, InLanguage("Resume", "Tiếp tục"), kGreen), &ui,
          &UIController::Resume);
-    Button& retry = PanelButton("TryAgain", panel.transform(), -50, Pick("Try again", "Chơi lại"), kBlue);
+    Button& retry = PanelButton("TryAgain", panel.transform(), -50, InLanguage("Try again", "Chơi lại"), kBlue);
     retry.gameObject().AddComponent<UIRestart>();
     Bind(retry, &ui, &UIController::TryAgain);
-    Bind(PanelButton("Home", panel.transform(), -220, Pick("Home", "Trang chủ"), kRed), &ui,
+    Bind(PanelButton("Home", panel.transform(), -220, InLanguage("Home", "Trang chủ"), kRed), &ui,
          &UIController::Home);
     ui.PauseUI = &panel;
 }
 
 void BuildTip(Transform& canvas, UIController& ui) {
-    GameObject& panel = Panel("TipUI", canvas, Pick("Tip", "Mẹo"));
+    GameObject& panel = Panel("TipUI", canvas, InLanguage("Tip", "Mẹo"));
     MakeText("Text", panel.transform(), Box::Centered(0, 80, 680, 420),
-             Pick("Drag inside the catapult's area to aim and release to shoot. Tap the small circle to swap "
+             InLanguage("Drag inside the catapult's area to aim and release to shoot. Tap the small circle to swap "
                   "balls. Groups of three or more of a colour burst, and whatever hangs from them falls.",
                   "Kéo trong vùng máy bắn để ngắm và thả tay để bắn. Chạm vòng tròn nhỏ để đổi bóng. Ba bóng "
                   "cùng màu trở lên sẽ nổ, và những bóng treo bên dưới sẽ rơi."),
              40);
-    Bind(PanelButton("Close", panel.transform(), -300, Pick("Close", "Đóng"), kGreen), &ui,
+    Bind(PanelButton("Close", panel.transform(), -300, InLanguage("Close", "Đóng"), kGreen), &ui,
          &UIController::TipClose);
     ui.TipUI = &panel;
 }
 
 void BuildVictory(Transform& canvas, UIController& ui) {
-    GameObject& panel = Panel("VictoryUI", canvas, Pick("Victory!", "Chiến thắng!"));
+    GameObject& panel = Panel("VictoryUI", canvas, InLanguage("Victory!", "Chiến thắng!"));
     auto& ctrl = panel.AddComponent<VictoryUICtrl>();
     ctrl.saveStarController = &panel.AddComponent<SaveStarController>();
     ctrl.label =
         &MakeText("Level", panel.transform(), Box::Centered(0, 225, 700, 80), "", 60, Color::white(), true);
     ctrl.LEVEL = &MakeText("LevelCaption", panel.transform(), Box::Centered(0, 290, 700, 60),
-                           Pick("Level", "Màn"), 36);
+                           InLanguage("Level", "Màn"), 36);
     for (int i = 0; i < 3; ++i) {
         const float x = static_cast<float>(i - 1) * 220.f;
         const float y = i == 1 ? 70.f : 40.f;
@@ -119,10 +115,10 @@ void BuildVictory(Transform& canvas, UIController& ui) {
     }
     ctrl.score =
         &MakeText("Score", panel.transform(), Box::Centered(0, -110, 700, 110), "0", 80, kGold, true);
-    Bind(PanelButton("Home", panel.transform(), -250, Pick("Home", "Trang chủ"), kBlue), &ctrl,
+    Bind(PanelButton("Home", panel.transform(), -250, InLanguage("Home", "Trang chủ"), kBlue), &ctrl,
          &VictoryUICtrl::ReturnHome);
     auto& next = panel.AddComponent<WinUI>();
-    Bind(PanelButton("NextLevel", panel.transform(), -400, Pick("Next level", "Màn tiếp"), kGreen), &next,
+    Bind(PanelButton("NextLevel", panel.transform(), -400, InLanguage("Next level", "Màn tiếp"), kGreen), &next,
          &WinUI::NextLevel);
     // The cover fades out when the panel first shows and fades in again on the way home.
     Image& cover = MakeImage("Cover", panel.transform(), Box::Stretch(), "", kPanelInk);
@@ -136,7 +132,7 @@ void BuildVictory(Transform& canvas, UIController& ui) {
 // The first level's two-page shooting guide; the level screen shows it while "DoneTutorial" is missing,
 // and it holds the catapult until both pages have been read.
 void BuildTutorial(Transform& canvas, UIController& ui) {
-    GameObject& panel = Panel("Tutorial", canvas, Pick("How to play", "Cách chơi"));
+    GameObject& panel = Panel("Tutorial", canvas, InLanguage("How to play", "Cách chơi"));
     GameObject& aim = MakeImage("Aim", panel.transform(), Box::Centered(0, 90, 660, 440), "sprites/ui/tutorial/Aim.svg")
                           .gameObject();
     GameObject& drop =
@@ -144,10 +140,10 @@ void BuildTutorial(Transform& canvas, UIController& ui) {
             .gameObject();
     drop.SetActive(false);
     Text& guide = MakeText("Guide", panel.transform(), Box::Centered(0, -200, 700, 120),
-                           Pick("Drag to aim, let go to shoot. Match 3 of a colour!",
+                           InLanguage("Drag to aim, let go to shoot. Match 3 of a colour!",
                                 "Kéo để ngắm, thả để bắn. Ghép 3 quả cùng màu!"),
                            42);
-    Button& next = PanelButton("Next", panel.transform(), -370, Pick("Next", "Tiếp"), kBlue);
+    Button& next = PanelButton("Next", panel.transform(), -370, InLanguage("Next", "Tiếp"), kBlue);
     next.gameObject().SetActive(false);  // offered once the field is set up
     TutorialUIScript& tutorial = panel.AddComponent<TutorialUIScript>();
     tutorial.guidetxt = &guide;

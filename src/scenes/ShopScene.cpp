@@ -3,6 +3,7 @@
 
 #include "scenes/ShopScene.h"
 
+#include "game/frame/Language.h"
 #include "game/frame/SoundManager.h"
 #include "game/menu/CheckInternet.h"
 #include "scenes/RewardScene.h"
@@ -17,7 +18,7 @@ void BuildFallbackNoNetwork(Transform& popups) {
     Image& panel =
         MakeImage("Panel", bg.transform(), Box::Centered(0, 0, 800, 500), "", Color{0.13f, 0.1f, 0.27f, 1});
     MakeText("Text", panel.transform(), Box::Centered(0, 60, 720, 200),
-             ShopInEnglish() ? "No internet connection." : "Không có kết nối mạng.", 50);
+             IsEnglish() ? "No internet connection." : "Không có kết nối mạng.", 50);
     Button& ok = MakeButton("OK", panel.transform(), Box::Centered(0, -140, 400, 120), "OK",
                             Color{0.2f, 0.45f, 0.8f, 1});
     CheckInternet& check = popups.gameObject().AddComponent<CheckInternet>();

@@ -14,8 +14,6 @@ inline constexpr const char* kShopScene = "ShopScene";
 void EnsurePaymentKit();
 // Builds the deposit dialog, the card form and the web checkout under menu.popups, all hidden.
 void BuildShopPopups(MenuContext& menu);
-// True when the player's language flag asks for English.
-bool ShopInEnglish();
 // Registers "ShopScene".
 void RegisterShopScene();
 

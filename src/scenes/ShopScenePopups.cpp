@@ -2,6 +2,7 @@
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/frame/Language.h"
 #include "game/frame/PlayerPrefsConst.h"
 #include "game/payments/FunctionDefine.h"
 #include "game/payments/GameApiManager.h"
@@ -25,10 +26,6 @@ const Color kRed{0.75f, 0.22f, 0.2f, 1};
 const Color kField{1, 1, 1, 0.95f};
 const Color kInk{0.08f, 0.08f, 0.12f, 1};
 
-const char* T(const char* en, const char* vi) {
-    return ShopInEnglish() ? en : vi;
-}
-
 Box TopRight(float w, float h, float x = -30, float y = -30) {
     return {{1, 1}, {1, 1}, {x, y}, {w, h}, {1, 1}};
 }
@@ -42,12 +39,12 @@ void BuildDeposit(Transform& popups) {
     GameObject& root = Backdrop("DepositInfoUI", popups);
     Image& main = MakeImage("No_Main", root.transform(), Box::Centered(0, 0, 880, 980), "", kPanel);
     Transform& m = main.transform();
-    MakeText("Heading", m, {{0.5f, 1}, {0.5f, 1}, {0, -40}, {800, 90}, {0.5f, 1}}, T("Payment", "Thanh toán"),
+    MakeText("Heading", m, {{0.5f, 1}, {0.5f, 1}, {0, -40}, {800, 90}, {0.5f, 1}}, InLanguage("Payment", "Thanh toán"),
              60, kGold, true);
     GameObject& info = MakeUiObject("Info", m, Box::Centered(0, 40, 800, 640));
     GameObject& amount =
         MakeUiObject("Amount", info.transform(), {{0.5f, 1}, {0.5f, 1}, {0, 0}, {800, 160}, {0.5f, 1}});
-    MakeText("Caption", amount.transform(), {{0, 0.6f}, {1, 1}, {}, {0, 0}}, T("Price", "Giá"), 40);
+    MakeText("Caption", amount.transform(), {{0, 0.6f}, {1, 1}, {}, {0, 0}}, InLanguage("Price", "Giá"), 40);
     MakeText("Value", amount.transform(), {{0, 0}, {1, 0.65f}, {}, {0, 0}}, "$0", 80, kGold, true);
     GameObject& channels = MakeUiObject("Channels", info.transform(), Box::Centered(0, -120, 800, 400));
     Button& paypal = MakeButton("OnPaypal", channels.transform(), Box::Centered(0, 90, 700, 160), "", kBlue);
@@ -60,11 +57,11 @@ void BuildDeposit(Transform& popups) {
     MakeImage("Icon", card.transform(), {{0, 0.5f}, {0, 0.5f}, {90, 0}, {130, 130}},
               "sprites/shop/PayCard.svg")
         .raycastTarget = false;
-    MakeText("Label", card.transform(), {{0.25f, 0}, {1, 1}, {}, {0, 0}}, T("Card", "Thẻ"), 50,
+    MakeText("Label", card.transform(), {{0.25f, 0}, {1, 1}, {}, {0, 0}}, InLanguage("Card", "Thẻ"), 50,
              Color::white(), true);
     MakeButton("OnClose", m, TopRight(110, 110, -20, -20), "X", kRed, 56);
     GameObject& contact = MakeUiObject("Contact", m, {{0.5f, 0}, {0.5f, 0}, {0, 40}, {700, 110}, {0.5f, 0}});
-    MakeButton("Button", contact.transform(), Box::Stretch(), T("Contact us", "Liên hệ"),
+    MakeButton("Button", contact.transform(), Box::Stretch(), InLanguage("Contact us", "Liên hệ"),
                Color{0.3f, 0.3f, 0.4f, 1}, 40);
     root.AddComponent<DepositInfoUI>();
 }
@@ -96,7 +93,7 @@ void BuildCardForm(Transform& popups) {
     Image& main = MakeImage("No_Main", root.transform(), Box::Centered(0, 0, 960, 1560), "", kPanel);
     Transform& m = main.transform();
     Text& title = MakeText("Title", m, {{0.5f, 1}, {0.5f, 1}, {0, -30}, {900, 90}, {0.5f, 1}},
-                           T("Card payment", "Thanh toán thẻ"), 56, kGold, true);
+                           InLanguage("Card payment", "Thanh toán thẻ"), 56, kGold, true);
     MakeButton("HelpBtn", title.transform(), {{0, 0.5f}, {0, 0.5f}, {40, 0}, {80, 80}}, "?", kBlue, 50);
     MakeButton("_OnClose_", m, TopRight(110, 110, -20, -20), "X", kRed, 56);
     GameObject& view = MakeUiObject("ScrollView", m, {{0, 0}, {1, 1}, {0, 20}, {-40, -360}});
@@ -118,14 +115,14 @@ void BuildCardForm(Transform& popups) {
     scroll.movementType = MovementType::Clamped;
     scroll.setContent(&RectTransform::Of(content));
     scroll.setViewport(&RectTransform::Of(viewport));
-    MakeButton("OnConfirm", m, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {640, 140}, {0.5f, 0}}, T("Pay", "Thanh toán"),
+    MakeButton("OnConfirm", m, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {640, 140}, {0.5f, 0}}, InLanguage("Pay", "Thanh toán"),
                kGreen, 54);
     Button& catcher = MakeButton("ClickCVC", root.transform(), Box::Stretch(), "", Color{0, 0, 0, 0.01f});
     (void)catcher;
     Image& hint = MakeImage("FloatCVC", root.transform(), Box::Centered(0, 200, 760, 220), "",
                             Color{0.2f, 0.2f, 0.3f, 1});
     MakeText("Text", hint.transform(), Box::Stretch(),
-             T("CVC: the 3 or 4 digits on the back of your card", "CVC: 3 hoặc 4 chữ số ở mặt sau thẻ"), 38);
+             InLanguage("CVC: the 3 or 4 digits on the back of your card", "CVC: 3 hoặc 4 chữ số ở mặt sau thẻ"), 38);
     root.AddComponent<CreditCardUI>();
 }
 
@@ -166,13 +163,13 @@ void BuildWebCheckout(Transform& popups) {
         r->sizeDelta = {300, 120};
         r->anchoredPosition = {-30, 0};
         r->gameObject().AddComponent<Image>().setColor(kRed);
-        MakeText("Label", r->transform(), Box::Stretch(), T("Close", "Đóng"), 48, Color::white(), true);
+        MakeText("Label", r->transform(), Box::Stretch(), InLanguage("Close", "Đóng"), 48, Color::white(), true);
     }
     if (RectTransform* r = rt("Editor")) {
         r->StretchToParent();
         r->gameObject().AddComponent<Image>().setColor(kPanel);
         MakeText("Heading", r->transform(), Box::Centered(0, 300, 900, 300),
-                 T("Finish the payment in your browser, then come back.",
+                 InLanguage("Finish the payment in your browser, then come back.",
                    "Hãy thanh toán trong trình duyệt rồi quay lại."),
                  44);
     }
@@ -190,7 +187,7 @@ void BuildWebCheckout(Transform& popups) {
             r->sizeDelta = {600, 140};
             r->anchoredPosition = {0, b.y};
             r->gameObject().AddComponent<Image>().setColor(b.color);
-            MakeText("Label", r->transform(), Box::Stretch(), ShopInEnglish() ? b.en : b.vi, 48,
+            MakeText("Label", r->transform(), Box::Stretch(), IsEnglish() ? b.en : b.vi, 48,
                      Color::white(), true);
         }
     if (RectTransform* r = rt("Editor/Copy")) r->gameObject().SetActive(false);
@@ -198,10 +195,6 @@ void BuildWebCheckout(Transform& popups) {
 }
 
 }  // namespace
-
-bool ShopInEnglish() {
-    return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE, 0) == 0;
-}
 
 void EnsurePaymentKit() {
     if (!FunctionDefine::Instance()) {

@@ -1,3 +1,4 @@
+#include "game/frame/Language.h"
 #include "game/board/UIController.h"
 
 #include "game/board/LevelData.h"
@@ -80,8 +81,7 @@ Routine UIController::DelayedGameOver() {
     if (heroDefeated) {
         SetShown(continueOffer, false);
         if (gameOverTitle)
-            gameOverTitle->setText(PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0 ? "The hero has fallen!"
-                                                                                              : "Anh hùng đã gục ngã!");
+            gameOverTitle->setText(InLanguage("The hero has fallen!", "Anh hùng đã gục ngã!"));
     }
     PopupOn();
 }

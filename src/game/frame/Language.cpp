@@ -14,6 +14,8 @@ namespace hexfall {
 
 bool IsEnglish() { return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0; }
 
+const char* InLanguage(const char* english, const char* vietnamese) { return IsEnglish() ? english : vietnamese; }
+
 std::optional<LanguageKey> ParseLanguageKey(const std::string& name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -15,6 +15,8 @@ namespace hexfall {
 
 // True while the stored language flag "CHANGELANGUAGE" reads 0 (English); a missing flag reads 0.
 bool IsEnglish();
+// `english` while the flag reads 0, else `vietnamese`.
+const char* InLanguage(const char* english, const char* vietnamese);
 
 enum class LanguageKey : int { Key = 0, Test1 = 1, Test2 = 2 };
 

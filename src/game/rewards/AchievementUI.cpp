@@ -1,3 +1,4 @@
+#include "game/frame/Language.h"
 #include "game/rewards/AchievementUI.h"
 
 #include "game/frame/AchievementEvent.h"
@@ -16,7 +17,7 @@ void AchievementButtonUI::SetupButton(std::int32_t id) {
     }
     if (achievementImage) achievementImage->setSprite(record->achievementSprite);
     if (achievementDescription) {
-        const bool vietnamese = PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) != 0;
+        const bool vietnamese = !IsEnglish();
         achievementDescription->setText(vietnamese ? record->vietnameseDes : record->description);
     }
     const std::int32_t cap = record->AchievementCap();

@@ -1,3 +1,4 @@
+#include "game/frame/Language.h"
 #include "game/rewards/DailyLoginUI.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ std::string DailyButtonUI::GetOnlyNumbers(const std::string& input) {
 
 void DailyButtonUI::SetupButton(int dayId, bool isRewardClaimed) {
     id = dayId;
-    const bool english = PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0;
+    const bool english = IsEnglish();
     if (label) {
         if (!english)
             label->setText("Ngày " + std::to_string(id));

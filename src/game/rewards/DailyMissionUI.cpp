@@ -1,3 +1,4 @@
+#include "game/frame/Language.h"
 #include "game/rewards/DailyMissionUI.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ void DailyMissionUIButton::OnDisable() {
 void DailyMissionUIButton::SetupButton(const DailyMissionDataSO& dmd) {
     id = dmd.id;
     if (description) {
-        const bool vietnamese = PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) != 0;
+        const bool vietnamese = !IsEnglish();
         description->setText(vietnamese ? dmd.vietnameseDescription : dmd.description);
     }
     int shown = dmd.progress;

@@ -1,3 +1,4 @@
+#include "game/frame/Language.h"
 #include "game/frame/PlayerPrefsConst.h"
 #include "game/menu/CheckInternet.h"
 #include "game/menu/NotificationController.h"
@@ -17,11 +18,6 @@ const Color kGreen{0.27f, 0.69f, 0.38f, 1};
 const Color kDim{0, 0, 0, 0.6f};
 
 std::string Art(const char* file) { return std::string(kArt) + file; }
-
-// English at "CHANGELANGUAGE" 0, Vietnamese otherwise.
-const char* Pick(const char* english, const char* vietnamese) {
-    return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0 ? english : vietnamese;
-}
 
 Button& WideButton(const char* name, Transform& parent, const Box& box, const char* label, Color tint) {
     Button& b = MakeButton(name, parent, box, label, tint, 46);
@@ -54,13 +50,13 @@ Text& Body(Transform& panel, float y, float height, const char* text) {
 void BuildOfferReminder(Transform& popups, const nlohmann::json& config) {
     GameObject& root = MakeUiObject("OfferReminder", popups, Box::Stretch());
     GameObject& bg = Backdrop("BG", root.transform());
-    GameObject& border = Panel("Border", root.transform(), 900, Pick("Special offers", "Ưu đãi đặc biệt"), config);
+    GameObject& border = Panel("Border", root.transform(), 900, InLanguage("Special offers", "Ưu đãi đặc biệt"), config);
     Transform& panel = border.transform();
     auto& reminder = root.AddComponent<NotificationController>();
     reminder.BG = &bg;
     reminder.Border = &border;
     reminder.PopUpTimer = &Body(panel, 240, 120,
-                                Pick("New offers are waiting in the shop!", "Ưu đãi mới đang chờ bạn trong cửa hàng!"));
+                                InLanguage("New offers are waiting in the shop!", "Ưu đãi mới đang chờ bạn trong cửa hàng!"));
 
     auto offer = [&panel](const char* name, float x, const char* icon, const char* caption) -> GameObject& {
         GameObject& slot = MakeUiObject(name, panel, Box::Centered(x, -10, 300, 330));
@@ -69,14 +65,14 @@ void BuildOfferReminder(Transform& popups, const nlohmann::json& config) {
         MakeText("Caption", slot.transform(), Box::Centered(0, -120, 300, 80), caption, 40, Color::white(), true);
         return slot;
     };
-    GameObject& daily = offer("IconDaily", -180, "DailyOffer.svg", Pick("Daily offer", "Ưu đãi ngày"));
-    GameObject& weekly = offer("IconWeekly", 180, "WeeklyOffer.svg", Pick("Weekly offer", "Ưu đãi tuần"));
+    GameObject& daily = offer("IconDaily", -180, "DailyOffer.svg", InLanguage("Daily offer", "Ưu đãi ngày"));
+    GameObject& weekly = offer("IconWeekly", 180, "WeeklyOffer.svg", InLanguage("Weekly offer", "Ưu đãi tuần"));
     reminder.IconDaily = &daily;
     reminder.IconWeekly = &weekly;
     reminder.DailyTimer = daily.transform().GetChild(1)->GetComponent<Text>();
     reminder.WeeklyTimer = weekly.transform().GetChild(1)->GetComponent<Text>();
 
-    Button& ok = WideButton("Confirm", panel, Box::Centered(0, -330, 480, 120), Pick("OK", "Đồng ý"), kGreen);
+    Button& ok = WideButton("Confirm", panel, Box::Centered(0, -330, 480, 120), InLanguage("OK", "Đồng ý"), kGreen);
     Ref<GameObject> bgRef = &bg;
     Ref<PopUpUIController> popup = border.GetComponent<PopUpUIController>();
     ok.onClick.AddListener(&reminder, "Confirm", [&reminder, popup, bgRef] {
@@ -89,25 +85,25 @@ void BuildOfferReminder(Transform& popups, const nlohmann::json& config) {
 void BuildSurvey(Transform& popups, const nlohmann::json& config) {
     GameObject& root = MakeUiObject("Survey", popups, Box::Stretch());
     GameObject& bg = Backdrop("bg", root.transform());
-    GameObject& survey = Panel("survey", root.transform(), 900, Pick("Share your opinion", "Chia sẻ ý kiến"),
+    GameObject& survey = Panel("survey", root.transform(), 900, InLanguage("Share your opinion", "Chia sẻ ý kiến"),
                              config);
     Transform& panel = survey.transform();
     MakeImage("Icon", panel, Box::Centered(0, 170, 200, 200), Art("Survey.svg")).raycastTarget = false;
     Body(panel, -40, 170,
-         Pick("Help us make the game better: answer a short survey in your browser.",
+         InLanguage("Help us make the game better: answer a short survey in your browser.",
               "Giúp chúng tôi làm trò chơi hay hơn: trả lời một khảo sát ngắn trong trình duyệt."));
     auto& controller = root.AddComponent<SurveyController>();
     controller.bg = &bg;
     controller.survey = &survey;
     controller.surveyUrl = config.value("surveyUrl", std::string("https://forms.hexfall.invalid/player-survey"));
 
-    Button& open = WideButton("OpenLink", panel, Box::Centered(0, -220, 520, 120), Pick("Take the survey", "Làm khảo sát"),
+    Button& open = WideButton("OpenLink", panel, Box::Centered(0, -220, 520, 120), InLanguage("Take the survey", "Làm khảo sát"),
                               kGreen);
     open.onClick.AddListener(&controller, "OpenLink", [&controller] {
         controller.OpenLink();
         controller.CloseBtn();
     });
-    WideButton("Close", panel, Box::Centered(0, -360, 520, 120), Pick("Later", "Để sau"), kBlue)
+    WideButton("Close", panel, Box::Centered(0, -360, 520, 120), InLanguage("Later", "Để sau"), kBlue)
         .onClick.AddListener(&controller, &SurveyController::CloseBtn);
 }
 
@@ -118,15 +114,15 @@ void BuildNoNetwork(Transform& popups, const nlohmann::json& config) {
     GameObject& go = frame.gameObject();
     go.SetActive(false);
     go.AddComponent<PopUpUIController>().Configure(config.value("popup", nlohmann::json::object()));
-    MakeText("Title", frame.transform(), Box::Centered(0, 290, 740, 110), Pick("No connection", "Mất kết nối"), 60,
+    MakeText("Title", frame.transform(), Box::Centered(0, 290, 740, 110), InLanguage("No connection", "Mất kết nối"), 60,
              kGold, true);
     MakeImage("Icon", frame.transform(), Box::Centered(0, 120, 180, 180), Art("NoNetwork.svg")).raycastTarget = false;
     Body(frame.transform(), -60, 150,
-         Pick("Connect to the internet to get this item.", "Hãy kết nối mạng để nhận vật phẩm này."));
+         InLanguage("Connect to the internet to get this item.", "Hãy kết nối mạng để nhận vật phẩm này."));
     auto& check = root.AddComponent<CheckInternet>();
     check.BG = &bg;
     check.Go = &go;
-    WideButton("Close", frame.transform(), Box::Centered(0, -250, 480, 120), Pick("OK", "Đồng ý"), kGreen)
+    WideButton("Close", frame.transform(), Box::Centered(0, -250, 480, 120), InLanguage("OK", "Đồng ý"), kGreen)
         .onClick.AddListener(&check, &CheckInternet::DisableTab);
 }
 

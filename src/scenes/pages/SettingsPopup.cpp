@@ -1,4 +1,5 @@
 #include "engine/ui/Slider.h"
+#include "game/frame/Language.h"
 #include "game/frame/PlayerPrefsConst.h"
 #include "game/menu/PopUpUIController.h"
 #include "game/menu/PopupSetting.h"
@@ -16,11 +17,6 @@ const Color kGreen{0.27f, 0.69f, 0.38f, 1};
 const Color kTrack{0.10f, 0.07f, 0.20f, 1};
 
 std::string Art(const char* file) { return std::string(kArt) + file; }
-
-// English at "CHANGELANGUAGE" 0, Vietnamese otherwise.
-const char* Pick(const char* english, const char* vietnamese) {
-    return PlayerPrefs::GetInt(PlayerPrefsConst::CHANGELANGUAGE) == 0 ? english : vietnamese;
-}
 
 Button& IconButton(const char* name, Transform& parent, const Box& box, const char* icon) {
     Button& b = MakeButton(name, parent, box, "", Color::white());
@@ -75,13 +71,13 @@ GameObject& BuildSettingsPopup(MenuContext& menu) {
     popup.Configure(LoadConfig("menu-popups").value("popup", nlohmann::json::object()));
     popup.objectToTurnOff = &root;
 
-    MakeText("Title", panel, Box::Centered(0, 500, 700, 110), Pick("Settings", "Cài đặt"), 68, kGold, true);
+    MakeText("Title", panel, Box::Centered(0, 500, 700, 110), InLanguage("Settings", "Cài đặt"), 68, kGold, true);
     Button& close = IconButton("Close", panel, Box::Centered(380, 540, 120, 120), "Close.svg");
     close.onClick.AddListener(&popup, &PopUpUIController::OnTurnOff);
 
     auto& settings = frame.gameObject().AddComponent<PopupSetting>();
-    const VolumeRow music = MakeVolumeRow("Music", panel, 300, Pick("Music", "Nhạc nền"), "MusicOn.svg");
-    const VolumeRow sound = MakeVolumeRow("Sound", panel, 100, Pick("Sound effects", "Hiệu ứng âm thanh"),
+    const VolumeRow music = MakeVolumeRow("Music", panel, 300, InLanguage("Music", "Nhạc nền"), "MusicOn.svg");
+    const VolumeRow sound = MakeVolumeRow("Sound", panel, 100, InLanguage("Sound effects", "Hiệu ứng âm thanh"),
                                           "SoundOn.svg");
     settings.BGMSlider = music.slider;
     settings.BGMButton = music.button;
@@ -96,7 +92,7 @@ GameObject& BuildSettingsPopup(MenuContext& menu) {
     music.button->onClick.AddListener(&settings, &PopupSetting::ToggleBGM);
     sound.button->onClick.AddListener(&settings, &PopupSetting::ToggleSFX);
 
-    MakeText("LanguageCaption", panel, Box::Centered(0, -60, 700, 60), Pick("Language", "Ngôn ngữ"), 42, kGold, true);
+    MakeText("LanguageCaption", panel, Box::Centered(0, -60, 700, 60), InLanguage("Language", "Ngôn ngữ"), 42, kGold, true);
     Button& language = WideButton("Language", panel, Box::Centered(40, -160, 520, 120), "", kBlue);
     MakeImage("Globe", language.transform(), {{0, 0.5f}, {0, 0.5f}, {70, 0}, {90, 90}}, Art("Globe.svg"))
         .raycastTarget = false;
@@ -105,7 +101,7 @@ GameObject& BuildSettingsPopup(MenuContext& menu) {
                                       PopupSetting::kEnglishLabel, 46, Color::white(), true);
     language.onClick.AddListener(&settings, &PopupSetting::OnButtonLanguageClick);
 
-    Button& mail = WideButton("Contact", panel, Box::Centered(40, -360, 520, 120), Pick("Contact us", "Liên hệ"),
+    Button& mail = WideButton("Contact", panel, Box::Centered(40, -360, 520, 120), InLanguage("Contact us", "Liên hệ"),
                               kGreen);
     MakeImage("Mail", mail.transform(), {{0, 0.5f}, {0, 0.5f}, {70, 0}, {90, 90}}, Art("Mail.svg"))
         .raycastTarget = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/frame/Language.h"
 #include "game/shop/IAPController.h"
 #include "game/shop/IAPPack.h"
 #include "game/shop/IAPPurchase.h"
@@ -28,7 +29,7 @@ constexpr float kCardW = 320, kCardH = 430, kRowH = 460, kHeaderH = 100, kSpacin
 
 std::string Pick(const json& pair) {
     if (!pair.is_array() || pair.empty() || !pair[0].is_string()) return "";
-    const size_t i = ShopInEnglish() || pair.size() < 2 ? 0 : 1;
+    const size_t i = IsEnglish() || pair.size() < 2 ? 0 : 1;
     return pair[i].is_string() ? pair[i].get<std::string>() : pair[0].get<std::string>();
 }
 
@@ -130,7 +131,7 @@ GameObject& MakeSection(Transform& content, const Section& s, int cards) {
     GameObject& section = MakeUiObject(s.key, content, {{0, 1}, {1, 1}, {}, {0, 100}, {0.5f, 1}});
     section.AddComponent<LayoutElement>().preferredHeight = kHeaderH + rows * kRowH;
     MakeText("Header", section.transform(), {{0, 1}, {1, 1}, {0, 0}, {0, kHeaderH}, {0.5f, 1}},
-             ShopInEnglish() ? s.en : s.vi, 54, kGold, true);
+             IsEnglish() ? s.en : s.vi, 54, kGold, true);
     return section;
 }
 
@@ -152,10 +153,10 @@ void BuildShortPopup(Transform& popups, IAPPurchase& purchase) {
     Image& panel = MakeImage("Panel", dim.transform(), Box::Centered(0, 0, 820, 560), "", kPanel);
     // The message sits below the close button's corner, the button below the message.
     MakeText("Text", panel.transform(), Box::Centered(0, 40, 740, 160),
-             ShopInEnglish() ? "Not enough coins or gems." : "Không đủ xu hoặc ngọc.", 50, Color::white(),
+             IsEnglish() ? "Not enough coins or gems." : "Không đủ xu hoặc ngọc.", 50, Color::white(),
              true);
     purchase.goToGemOrCoinPos = &MakeButton("Go", panel.transform(), Box::Centered(0, -150, 520, 130),
-                                            ShopInEnglish() ? "Get more" : "Mua thêm", kBuy, 48);
+                                            IsEnglish() ? "Get more" : "Mua thêm", kBuy, 48);
     Button& close = MakeButton("Close", panel.transform(), {{1, 1}, {1, 1}, {-20, -20}, {100, 100}, {1, 1}},
                                "X", Color{0.75f, 0.22f, 0.2f, 1}, 50);
     Ref<GameObject> popup(&dim.gameObject());
