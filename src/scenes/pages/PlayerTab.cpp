@@ -1,6 +1,9 @@
+#include <array>
+
 #include "engine/core/GameObject.h"
 #include "game/gear/EquipmentUI.h"
 #include "game/gear/GearScreenText.h"
+#include "game/gear/PlayerController.h"
 #include "game/gear/PlayerMirroring.h"
 #include "scenes/MenuPages.h"
 #include "scenes/SceneKit.h"
@@ -30,10 +33,80 @@ Text& Label(const std::string& name, Transform& parent, const Box& box, const st
     return text;
 }
 
+// The hero panel's widgets: each frame they show the texts the panel's controller holds.
+class HeroPanelView final : public Component {
+public:
+    Ref<PlayerController> controller;
+    Ref<Text> level, price;
+    std::array<Ref<Text>, 7> stats;  // health, defence, resistance, attack, critical, element, mana
+
+    void Update() override {
+        const PlayerController* c = controller.get();
+        if (!c) return;
+        if (level) level->setText(c->Lv);
+        const std::array<const std::string*, 7> texts{&c->Hp, &c->Def, &c->Res, &c->Atk, &c->Crit, &c->ElDame, &c->Mana};
+        for (size_t i = 0; i < stats.size(); ++i)
+            if (stats[i]) stats[i]->setText(*texts[i]);
+        if (price) {
+            price->setText(c->CoinUplv);
+            price->setColor(c->coinColor);
+        }
+    }
+};
+
+// The hero panel under the popup layer: level, stats, the level-up price and button; hidden until the
+// hero tab's "Stats" button shows it. Returns its object.
+GameObject& BuildHeroPanel(Transform& popups) {
+    Image& dim = MakeImage("HeroPanel", popups, Box::Stretch(), "", Color{0, 0, 0, 0.72f});
+    Image& panel = MakeImage("Panel", dim.transform(), Box::Centered(0, 60, 860, 1120), "", Color{0.13f, 0.10f, 0.26f, 0.97f});
+    Transform& p = panel.transform();
+    Label("Title", p, {{0.5f, 1}, {0.5f, 1}, {0, -30}, {700, 90}, {0.5f, 1}}, "Hero level", "Cấp anh hùng", 60);
+    HeroPanelView& view = dim.gameObject().AddComponent<HeroPanelView>();
+    view.level = &MakeText("Level", p, Box::Centered(0, 390, 600, 90), "", 64, Color::white(), true);
+    struct Row {
+        const char* en;
+        const char* vi;
+    };
+    const std::array<Row, 7> rows{{{"Health", "Máu"},
+                                   {"Defence", "Phòng thủ"},
+                                   {"Resistance", "Kháng"},
+                                   {"Attack", "Tấn công"},
+                                   {"Critical", "Chí mạng"},
+                                   {"Element", "Nguyên tố"},
+                                   {"Mana", "Năng lượng"}}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const float y = 270 - 82.f * static_cast<float>(i);
+        Text& name = Label(std::string("Name") + rows[i].en, p, Box::Centered(-170, y, 380, 70), rows[i].en, rows[i].vi, 40);
+        name.alignment = TextAnchor::MiddleLeft;
+        Text& value = MakeText(std::string("Value") + rows[i].en, p, Box::Centered(200, y, 300, 70), "", 40);
+        value.alignment = TextAnchor::MiddleRight;
+        view.stats[i] = &value;
+    }
+    Image& coin = MakeImage("CoinIcon", p, Box::Centered(-120, -350, 80, 80), "sprites/ui/rewards/Coin.svg");
+    coin.preserveAspect = true;
+    coin.raycastTarget = false;
+    view.price = &MakeText("Price", p, Box::Centered(60, -350, 260, 80), "", 52, Color::white(), true);
+    Button& up = MakeButton("LevelUp", p, Box::Centered(0, -460, 460, 120), "", Color{0.18f, 0.55f, 0.30f, 1});
+    Label("Label", up.transform(), Box::Stretch(), "Level up", "Nâng cấp", 48);
+    Button& close = MakeButton("Close", p, {{1, 1}, {1, 1}, {-20, -20}, {110, 110}, {1, 1}}, "X", Color{0.70f, 0.20f, 0.22f, 1}, 56);
+
+    // The controller hides its own object when it starts; it lives on a child that the panel shows again.
+    GameObject& logic = CreateGameObject("PlayerController", &dim.transform());
+    PlayerController& controller = logic.AddComponent<PlayerController>();
+    controller.coinColor = Color::white();
+    view.controller = &controller;
+    up.onClick.AddListener(&controller, &PlayerController::LevelUp);
+    Ref<GameObject> shown = &dim.gameObject();
+    close.onClick.AddListener(&close, "CloseHeroPanel", [shown] {
+        if (shown) shown->SetActive(false);
+    });
+    dim.gameObject().SetActive(false);
+    return dim.gameObject();
+}
+
 }  // namespace
 
 void BuildPlayerTab(Transform& tab, MenuContext& menu) {
-    (void)menu;
     GameObject& page = MakeUiObject("Player", tab, Box::Stretch());
     page.SetActive(false);  // woken once every reference is set
     Transform& t = page.transform();
@@ -70,6 +143,14 @@ void BuildPlayerTab(Transform& tab, MenuContext& menu) {
               weapon ? "Weapon" : "Armour", weapon ? "Vũ Khí" : "Giáp", 34);
         (weapon ? slots.weaponImage : slots.armorImage) = &picture;
         (weapon ? slots.weRarity : slots.arRarity) = &frame;
+    }
+    if (menu.popups) {
+        Ref<GameObject> heroPanel = &BuildHeroPanel(*menu.popups);
+        Button& stats = MakeButton("Stats", t, {{1, 1}, {1, 1}, {-30, -20}, {220, 90}, {1, 1}}, "", Color{0.36f, 0.22f, 0.62f, 1});
+        Label("Label", stats.transform(), Box::Stretch(), "Stats", "Chỉ số", 40);
+        stats.onClick.AddListener(&stats, "OpenHeroPanel", [heroPanel] {
+            if (heroPanel) heroPanel->SetActive(true);
+        });
     }
     page.SetActive(true);
 }

@@ -291,6 +291,33 @@ TEST_F(EquipmentScreens, GachaScreenDrawsIntoItsResultPopup) {
 
 // As the menu scene is built: the equipment owner is first looked up inside the scene build, so it
 // has not read its catalogue yet when the bundle popup is made.
+TEST_F(EquipmentScreens, HeroTabStatsButtonOpensTheHeroPanelWhoseButtonLevelsUp) {
+    Build();
+    GameObject* panel = popups->transform().Find("HeroPanel") ? &popups->transform().Find("HeroPanel")->gameObject()
+                                                               : nullptr;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+    Button* stats = nullptr;
+    for (Button* b : playerTab->GetComponentsInChildren<Button>(true))
+        if (b->gameObject().name() == "Stats") stats = b;
+    ASSERT_NE(stats, nullptr);
+    stats->onClick.Invoke();
+    Step(2);
+    ASSERT_TRUE(panel->activeSelf());
+    Transform& p = *panel->transform().Find("Panel");
+    auto text = [&p](const char* name) { return p.Find(name)->gameObject().GetComponent<Text>()->text(); };
+    const std::string level = text("Level");
+    ASSERT_EQ(level.rfind("1/", 0), 0u) << level;
+    const int price = std::stoi(text("Price"));
+    SetCoins(price);
+    p.Find("LevelUp")->gameObject().GetComponent<Button>()->onClick.Invoke();
+    Step(1);
+    EXPECT_EQ(text("Level").rfind("2/", 0), 0u) << text("Level");
+    EXPECT_EQ(bank().Coin(), 0);
+    p.Find("Close")->gameObject().GetComponent<Button>()->onClick.Invoke();
+    EXPECT_FALSE(panel->activeSelf());
+}
+
 TEST_F(GearTest, BundleBuiltInsideASceneBuildHoldsItsFourPieces) {
     Canvas& canvas = scenes::MakeCanvas("Canvas");
     GameObject& tab = scenes::MakeUiObject("InventoryTab", canvas.transform(), scenes::Box::Stretch());
